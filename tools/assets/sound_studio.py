@@ -1,0 +1,169 @@
+"""Turns one recipe of sounds.toml into a sound file: renders its layers, mixes and masters them.
+
+A clip is an array of floats, left and right in turn.
+"""
+
+import operator
+import random
+import re
+import subprocess
+import tempfile
+from array import array
+from pathlib import Path
+
+SOURCES = Path(__file__).resolve().parents[2] / "assets/sounds"
+SOUND_FONT = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
+
+RATE = 44100
+RAW = ["-t", "f32", "-r", RATE, "-c", 2]
+SOX = ["sox", "-R", "-V2"]  # -R: the same noise on every run
+LAYER_PEAK = -18  # dB; leaves room to add layers up
+TRIM = "silence 1 1s -60d"
+# Roughly as the ear weighs sound: without rumble, and with the treble raised.
+LOUDNESS = "highpass 100 treble 4 1500 pad 1 1 stats -w 0.1"
+SCATTER_SPEEDS = (0.7, 0.79, 0.88, 1, 1.12, 1.27, 1.43)
+
+RECIPE_KEYS = {"level", "length", "loop", "layers"}
+LAYER_KEYS = set(
+    "say pitch pace notes instrument tempo tune synth effects gain at scatter within".split()
+)
+
+
+class SoundError(Exception):
+    pass
+
+
+def run(command, feed=b""):
+    try:
+        result = subprocess.run(list(map(str, command)), input=feed, capture_output=True)
+    except FileNotFoundError:
+        raise SoundError(f"{command[0]} is not installed: run tools/setup") from None
+    # abc2midi and festival report their errors and still exit with 0.
+    said = (result.stderr + (result.stdout if command[0] == "abc2midi" else b"")).decode()
+    if result.returncode or re.search(r"error|in line-char|clipped", said, re.IGNORECASE):
+        raise SoundError(f"{command[0]}: {said.strip()}")
+    return result
+
+
+def load(source, effects, feed=b""):
+    return array("f", run([*SOX, *source, *RAW, "-", *effects.split()], feed).stdout)
+
+
+def process(clip, effects):
+    return load([*RAW, "-"], effects, clip.tobytes())
+
+
+def offset(seconds):
+    return 2 * round(seconds * RATE)
+
+
+def add(mix, clip, start):
+    end = start + len(clip)
+    mix.frombytes(bytes(mix.itemsize * max(0, end - len(mix))))
+    mix[start:end] = array("f", map(operator.add, mix[start:end], clip))
+
+
+def speak(layer, scratch):
+    # Speaking slowly and playing back fast raises the voice, with none of a pitch shifter's warble.
+    speed = 2 ** (layer["pitch"] / 12)
+    slower = f"""(set! hts_engine_params (cons '("-r" {layer["pace"] / speed}) hts_engine_params))"""
+    voice = ["-eval", "(voice_cmu_us_slt_arctic_hts)", "-eval", slower]
+    run(["text2wave", *voice, "-o", scratch / "voice.wav"], layer["say"].encode())
+    trim = "silence 1 0.005 -52d reverse silence 1 0.005 -58d reverse"
+    return load([scratch / "voice.wav"], f"gain -n -12 speed {speed} rate {RATE} highpass 120 {trim}")
+
+
+def perform(abc, scratch):
+    if not SOUND_FONT.exists():
+        raise SoundError(f"{SOUND_FONT} is missing: run tools/setup")
+    (scratch / "tune.abc").write_text(abc)
+    run(["abc2midi", scratch / "tune.abc", "-o", scratch / "tune.mid"])
+    dry = ["-R", 0, "-C", 0]
+    to_file = ["-r", RATE, "-O", "float", "-T", "raw", "-F", scratch / "tune.raw"]
+    run(["fluidsynth", "-niq", *dry, *to_file, SOUND_FONT, scratch / "tune.mid"])
+    return load([*RAW, scratch / "tune.raw"], f"gain -n -12 {TRIM}")
+
+
+def phrase(layer):
+    """A layer's notes as a whole tune, in sixteenths."""
+    return (
+        f"X:1\nM:none\nL:1/16\nQ:1/4={layer['tempo']}\nK:C\n"
+        f"%%MIDI program {layer['instrument']}\n{layer['notes']}\n"
+    )
+
+
+def synthesize(chain):
+    # Halving the level first leaves the chain's filters room to ring.
+    length, *rest = chain.split()
+    wave_words = 1 if rest[0].endswith("noise") else 2
+    wave, effects = " ".join(rest[:wave_words]), " ".join(rest[wave_words:])
+    return load(["-r", RATE, "-c", 1, "-n"], f"synth {length} {wave} gain -6 {effects}")
+
+
+def scatter(clip, count, seconds):
+    """Strews copies of a clip, of different pitch and strength, evenly but not regularly."""
+    dice = random.Random(count)
+    variants = [process(clip, f"speed {speed} rate {RATE}") for speed in SCATTER_SPEEDS]
+    mix = array("f")
+    for index in range(count):
+        strength = dice.uniform(0.25, 1)
+        copy = [sample * strength for sample in dice.choice(variants)]
+        add(mix, copy, offset((index + dice.random()) * seconds / count))
+    return mix
+
+
+def render_layer(layer, scratch):
+    if "say" in layer:
+        clip = speak(layer, scratch)
+    elif "tune" in layer:
+        clip = perform((SOURCES / layer["tune"]).read_text(), scratch)
+    elif "notes" in layer:
+        clip = perform(phrase(layer), scratch)
+    else:
+        clip = synthesize(layer["synth"])
+    clip = process(clip, f"{layer.get('effects', '')} gain -n {LAYER_PEAK + layer.get('gain', 0)}")
+    return scatter(clip, layer["scatter"], layer["within"]) if "scatter" in layer else clip
+
+
+def close_loop(clip, seconds):
+    """Lays whatever sounds past the loop's end over its beginning."""
+    length = offset(seconds)
+    loop = clip[:length]
+    loop.frombytes(bytes(loop.itemsize * (length - len(loop))))
+    add(loop, clip[length : 2 * length], 0)
+    return loop
+
+
+def close_ends(clip, seconds):
+    """Cuts a clip to its length, if it has one, and fades both ends so that neither clicks."""
+    fade_out = seconds / 4 if seconds else 0.03
+    seconds = seconds or len(clip) / offset(1)
+    return process(clip, f"pad 0 {seconds} fade h 0.001 {seconds} {fade_out}")
+
+
+def loudness(clip):
+    """The level of the loudest moment, in dB."""
+    report = run([*SOX, *RAW, "-", "-n", *LOUDNESS.split()], clip.tobytes()).stderr.decode()
+    return float(re.search(r"RMS Pk dB +(\S+)", report)[1])
+
+
+def check_keys(table, known):
+    if unknown := table.keys() - known:
+        raise SoundError(f"unknown key '{min(unknown)}'")
+
+
+def record(recipe, target):
+    """Writes the sound to target, in the format that its suffix names."""
+    check_keys(recipe, RECIPE_KEYS)
+    mix = array("f")
+    with tempfile.TemporaryDirectory() as scratch:
+        for layer in recipe["layers"]:
+            check_keys(layer, LAYER_KEYS)
+            add(mix, render_layer(layer, Path(scratch)), offset(layer.get("at", 0)))
+    if "loop" in recipe:
+        mix = close_loop(mix, recipe["loop"])
+    else:
+        mix = close_ends(mix, recipe.get("length"))
+    quality = {".mp3": 256, ".ogg": 5}[target.suffix]
+    gain = recipe["level"] - loudness(mix)
+    run([*SOX, *RAW, "-", "-C", quality, "--comment", "", target, "gain", gain], mix.tobytes())

@@ -1,0 +1,35 @@
+#!/usr/bin/env python3
+"""Builds a PNG file for every picture of every sheet, rendering only what has changed."""
+
+import argparse
+import os
+import sys
+from pathlib import Path
+
+from pictures import SOURCES
+from pictures.build import Build
+
+
+def show_progress(done, total):
+    if sys.stdout.isatty():
+        print(f"\rPictures: {done}/{total}", end="\n" if done == total else "", flush=True)
+    elif done == total or done % 100 == 0:
+        print(f"Pictures: {done}/{total}", flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--out", type=Path, required=True, help="where the PNG files go")
+    parser.add_argument("--sources", type=Path, default=SOURCES, help="where the sheets are")
+    parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count())
+    arguments = parser.parse_args()
+
+    build = Build(arguments.sources.resolve(), arguments.out.resolve(), show_progress)
+    build.run(arguments.jobs)
+    for error in build.errors:
+        print(f"error: {error}", file=sys.stderr)
+    return 1 if build.errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

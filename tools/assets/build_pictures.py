@@ -4,17 +4,12 @@
 import argparse
 import os
 import sys
+from functools import partial
 from pathlib import Path
 
+from building import show_progress
 from pictures import SOURCES
 from pictures.build import Build
-
-
-def show_progress(done, total):
-    if sys.stdout.isatty():
-        print(f"\rPictures: {done}/{total}", end="\n" if done == total else "", flush=True)
-    elif done == total or done % 100 == 0:
-        print(f"Pictures: {done}/{total}", flush=True)
 
 
 def main():
@@ -24,7 +19,8 @@ def main():
     parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count())
     arguments = parser.parse_args()
 
-    build = Build(arguments.sources.resolve(), arguments.out.resolve(), show_progress)
+    report = partial(show_progress, "Pictures")
+    build = Build(arguments.sources.resolve(), arguments.out.resolve(), report)
     build.run(arguments.jobs)
     for error in build.errors:
         print(f"error: {error}", file=sys.stderr)

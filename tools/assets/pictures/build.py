@@ -6,6 +6,8 @@ import os
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+from building import write_whole
+
 from . import PictureError, noto, render
 from .compose import Document
 from .sheet import Library, find_sheets
@@ -116,11 +118,11 @@ class Build:
 
     def _write(self, path, name, svg):
         try:
-            render.write_whole(self._out / f"{name}.png", render.render(svg))
+            write_whole(self._out / f"{name}.png", render.render(svg))
         except PictureError as error:
             raise PictureError(f"{path}: {name}: {error}") from error
         self._digests[name] = render.digest(svg)
 
     def _save(self):
         state = {"digests": self._digests, "sheets": self._sheets}
-        render.write_whole(self._state_file, json.dumps(state).encode())
+        write_whole(self._state_file, json.dumps(state).encode())

@@ -3,8 +3,9 @@
 import hashlib
 import os
 import subprocess
-import uuid
 from pathlib import Path
+
+from building import write_whole
 
 from . import PictureError
 
@@ -31,11 +32,3 @@ def convert(svg):
     if result.returncode != 0:
         raise PictureError(result.stderr.decode().strip())
     return result.stdout
-
-
-def write_whole(path, data):
-    """Writes a file so that no reader, and no interrupted build, ever finds half of it."""
-    path.parent.mkdir(parents=True, exist_ok=True)
-    draft = path.with_name(f".{uuid.uuid4().hex}")
-    draft.write_bytes(data)
-    draft.replace(path)

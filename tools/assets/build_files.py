@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 """Builds the assets that are neither picture nor sound: the particle definitions and the font."""
 
 import argparse
@@ -5,6 +6,8 @@ import plistlib
 import sys
 import tomllib
 from pathlib import Path
+
+from building import write_if_changed
 
 PARTICLES = Path(__file__).resolve().parents[2] / "assets/particles/particles.toml"
 FONT = Path("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf")
@@ -35,15 +38,13 @@ def main():
     parser.add_argument("--out", type=Path, required=True, help="the directory of built assets")
     out = parser.parse_args().out
     if not FONT.exists():
-        sys.exit(f"{FONT} is missing: install fonts-quicksand")
+        sys.exit(f"error: {FONT} is missing: run tools/setup")
     try:
         files = particle_files() | {"ARLRDBD_0.TTF": FONT.read_bytes()}
     except ValueError as error:
-        sys.exit(f"{PARTICLES}: {error}")
-    out.mkdir(parents=True, exist_ok=True)
+        sys.exit(f"error: {PARTICLES}: {error}")
     for name, content in files.items():
-        if not (out / name).exists() or (out / name).read_bytes() != content:
-            (out / name).write_bytes(content)
+        write_if_changed(out / name, content)
 
 
 if __name__ == "__main__":

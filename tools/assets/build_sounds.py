@@ -1,44 +1,60 @@
-"""Builds the music, voices and effects from assets/sounds/. Only what has changed is made again."""
+#!/usr/bin/env python3
+"""Builds the music, the voices and the effects, recording only what has changed.
+
+Recordings are kept by the digest of their recipe: beside the output directory, or in the cache that
+SPARKLE_ASSET_CACHE names, if it is set.
+"""
 
 import argparse
 import hashlib
-import json
+import os
 import sys
 import tomllib
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 import sound_studio
+from building import show_progress, write_if_changed, write_whole
 
 RECIPES = sound_studio.SOURCES / "sounds.toml"
 
 
-def fingerprint(recipe):
+def digest(recipe):
     tunes = [sound_studio.SOURCES / layer["tune"] for layer in recipe["layers"] if "tune" in layer]
-    files = [path.read_text() for path in [Path(sound_studio.__file__), *tunes]]
-    return hashlib.sha256(json.dumps([recipe, files]).encode()).hexdigest()
+    texts = [path.read_text() for path in [Path(sound_studio.__file__), *tunes]]
+    return hashlib.sha256(repr([recipe, texts]).encode()).hexdigest()[:32]
+
+
+def build(out, cache, jobs):
+    recipes = tomllib.loads(RECIPES.read_text())
+    kept = {name: cache / (digest(recipe) + Path(name).suffix) for name, recipe in recipes.items()}
+    missing = [name for name in recipes if not kept[name].exists()]
+
+    def record(name):
+        try:
+            write_whole(kept[name], sound_studio.record(recipes[name], Path(name).suffix))
+        except KeyError as error:
+            raise sound_studio.SoundError(f"{name}: {error} is missing") from error
+        except sound_studio.SoundError as error:
+            raise sound_studio.SoundError(f"{name}: {error}") from error
+
+    with ThreadPoolExecutor(jobs) as pool:
+        for done, _ in enumerate(pool.map(record, missing), 1):
+            show_progress("Sounds", done, len(missing))
+    for name, recording in kept.items():
+        write_if_changed(out / name, recording.read_bytes())
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--out", type=Path, required=True, help="the directory of built assets")
-    out = parser.parse_args().out
-    out.mkdir(parents=True, exist_ok=True)
-    state = out.parent / "sounds-built.json"
-    built = json.loads(state.read_text()) if state.exists() else {}
-    recipes = tomllib.loads(RECIPES.read_text())
-    wanted = {name: fingerprint(recipe) for name, recipe in recipes.items()}
-    stale = [name for name in wanted if built.get(name) != wanted[name] or not (out / name).exists()]
-
-    def record(name):
-        try:
-            sound_studio.record(recipes[name], out / name)
-        except sound_studio.SoundError as error:
-            sys.exit(f"{RECIPES}: {name}: {error}")
-
-    with ThreadPoolExecutor() as pool:
-        list(pool.map(record, stale))
-    state.write_text(json.dumps(wanted))
+    parser.add_argument("--out", type=Path, required=True, help="where the sound files go")
+    parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count())
+    arguments = parser.parse_args()
+    out = arguments.out.resolve()
+    try:
+        build(out, Path(os.environ.get("SPARKLE_ASSET_CACHE") or f"{out}-sounds"), arguments.jobs)
+    except (sound_studio.SoundError, tomllib.TOMLDecodeError, OSError) as error:
+        sys.exit(f"error: {RECIPES}: {error}")
 
 
 if __name__ == "__main__":

@@ -22,6 +22,8 @@ TRIM = "silence 1 1s -60d"
 # Roughly as the ear weighs sound: without rumble, and with the treble raised.
 LOUDNESS = "highpass 100 treble 4 1500 pad 1 1 stats -w 0.1"
 SCATTER_SPEEDS = (0.7, 0.79, 0.88, 1, 1.12, 1.27, 1.43)
+# Quality, and seconds of silence to append: some decoders drop an MP3's last frame.
+FORMATS = {".mp3": (320, 0.06), ".ogg": (5, 0)}
 
 RECIPE_KEYS = {"level", "length", "loop", "layers"}
 LAYER_KEYS = set(
@@ -66,11 +68,14 @@ def add(mix, clip, start):
 def speak(layer, scratch):
     # Speaking slowly and playing back fast raises the voice, with none of a pitch shifter's warble.
     speed = 2 ** (layer["pitch"] / 12)
-    slower = f"""(set! hts_engine_params (cons '("-r" {layer["pace"] / speed}) hts_engine_params))"""
+    pace = layer["pace"] / speed
+    slower = f"""(set! hts_engine_params (cons '("-r" {pace}) hts_engine_params))"""
     voice = ["-eval", "(voice_cmu_us_slt_arctic_hts)", "-eval", slower]
     run(["text2wave", *voice, "-o", scratch / "voice.wav"], layer["say"].encode())
-    trim = "silence 1 0.005 -52d reverse silence 1 0.005 -58d reverse"
-    return load([scratch / "voice.wav"], f"gain -n -12 speed {speed} rate {RATE} highpass 120 {trim}")
+    # The voice swallows its consonants: lift them before the silence around the words is cut.
+    clearer = "highpass 120 gain -n -12 compand 0.003,0.02 -74,-84,-60,-46,-22,-22 0 -90 0.003"
+    trim = "trim 0 -0.03 silence 1 0.002 -56d reverse silence 1 0.002 -56d reverse"
+    return load([scratch / "voice.wav"], f"{clearer} {trim} speed {speed} rate {RATE}")
 
 
 def perform(abc, scratch):
@@ -121,8 +126,9 @@ def render_layer(layer, scratch):
         clip = perform(phrase(layer), scratch)
     else:
         clip = synthesize(layer["synth"])
-    clip = process(clip, f"{layer.get('effects', '')} gain -n {LAYER_PEAK + layer.get('gain', 0)}")
-    return scatter(clip, layer["scatter"], layer["within"]) if "scatter" in layer else clip
+    if "scatter" in layer:
+        clip = scatter(process(clip, f"gain -n {LAYER_PEAK}"), layer["scatter"], layer["within"])
+    return process(clip, f"{layer.get('effects', '')} gain -n {LAYER_PEAK + layer.get('gain', 0)}")
 
 
 def close_loop(clip, seconds):
@@ -136,7 +142,7 @@ def close_loop(clip, seconds):
 
 def close_ends(clip, seconds):
     """Cuts a clip to its length, if it has one, and fades both ends so that neither clicks."""
-    fade_out = seconds / 4 if seconds else 0.03
+    fade_out = seconds / 4 if seconds else 0.04
     seconds = seconds or len(clip) / offset(1)
     return process(clip, f"pad 0 {seconds} fade h 0.001 {seconds} {fade_out}")
 
@@ -152,18 +158,23 @@ def check_keys(table, known):
         raise SoundError(f"unknown key '{min(unknown)}'")
 
 
-def record(recipe, target):
-    """Writes the sound to target, in the format that its suffix names."""
+def encode(clip, gain, target):
+    quality, padding = FORMATS[target.suffix]
+    output = ["-C", quality, "--comment", "", target]
+    run([*SOX, *RAW, "-", *output, "gain", gain, "pad", 0, padding], clip.tobytes())
+    return target.read_bytes()
+
+
+def record(recipe, suffix):
+    """Returns the sound as the content of a file with that suffix."""
     check_keys(recipe, RECIPE_KEYS)
     mix = array("f")
     with tempfile.TemporaryDirectory() as scratch:
         for layer in recipe["layers"]:
             check_keys(layer, LAYER_KEYS)
             add(mix, render_layer(layer, Path(scratch)), offset(layer.get("at", 0)))
-    if "loop" in recipe:
-        mix = close_loop(mix, recipe["loop"])
-    else:
-        mix = close_ends(mix, recipe.get("length"))
-    quality = {".mp3": 256, ".ogg": 5}[target.suffix]
-    gain = recipe["level"] - loudness(mix)
-    run([*SOX, *RAW, "-", "-C", quality, "--comment", "", target, "gain", gain], mix.tobytes())
+        if "loop" in recipe:
+            mix = close_loop(mix, recipe["loop"])
+        else:
+            mix = close_ends(mix, recipe.get("length"))
+        return encode(mix, recipe["level"] - loudness(mix), Path(scratch, "sound" + suffix))

@@ -1,0 +1,29 @@
+// The packaged files, read from one directory.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/ports/assets.h"
+#include "host/desktop/sdl_canvas.h"
+
+namespace host {
+
+// Its textures belong to `canvas`, and must be gone before that is.
+class SdlAssets final : public engine::Assets {
+ public:
+  SdlAssets(std::filesystem::path directory, SdlCanvas& canvas);
+  SdlAssets(const SdlAssets&) = delete;
+  SdlAssets& operator=(const SdlAssets&) = delete;
+  ~SdlAssets() override;
+
+  std::shared_ptr<const engine::Texture> loadPicture(std::string_view name) override;
+  std::shared_ptr<const engine::Texture> renderText(std::string_view text,
+                                                    const engine::TextStyle& style) override;
+  std::optional<std::string> readFile(std::string_view name) override;
+
+ private:
+  std::filesystem::path directory_;
+  SdlCanvas& canvas_;
+};
+
+}  // namespace host

@@ -83,7 +83,8 @@ class PictureBuild(unittest.TestCase):
         self.assertEqual(self.build(), {"Thumb"})
 
     def test_a_picture_goes_with_its_source_and_other_files_stay(self):
-        self.sheet("a.svg", '<repeat n="1..3" when="n != 2">', picture("Ball_{n * 10}"), "</repeat>")
+        ball = picture("Ball_{n * 10}")
+        self.sheet("a.svg", f'<repeat n="1..3" when="n != 2">{ball}</repeat>')
         self.assertEqual(self.build(), {"Ball_10", "Ball_30"})
         (self.out / "tune.ogg").touch()
         (self.sources / "a.svg").unlink()

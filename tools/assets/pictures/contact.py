@@ -31,7 +31,8 @@ def contact_picture(pictures, library, longest_side):
         room = max(width, round(_LETTER_WIDTH * max(len(picture.name), 8)))
         if x > _GAP and x + room > _PAGE_WIDTH:
             x, y = _GAP, bottom
-        cells.append(f'<g transform="translate({x} {y})">{_cell(picture, image, width, height)}</g>')
+        cell = _cell(picture, image, width, height)
+        cells.append(f'<g transform="translate({x} {y})">{cell}</g>')
         x += room + _GAP
         right, bottom = max(right, x), max(bottom, y + height + _LABEL_HEIGHT + _GAP)
 

@@ -1,0 +1,36 @@
+// The hand that bobs at the next thing to do.
+#pragma once
+
+#include <string_view>
+
+#include "scenes/kit/screen.h"
+
+namespace sparkle {
+
+class HintHand {
+ public:
+  static constexpr Vec2 kBobDown{0, -10};
+  static constexpr Vec2 kBobUp{0, 10};
+  static constexpr Vec2 kBobRight{10, 0};
+
+  // Builds it hidden and parked.
+  HintHand(Screen& screen, int z, std::string_view picture = "Handd.png");
+
+  // Shows it at `place`, moving by `bob` in 0.5 s and jumping back, for ever.
+  void pointAt(Place place, Vec2 bob = kBobDown);
+  // Shows it at `from`, moving to `to` in `out` and back in `back`, for ever.
+  void sweep(Place from, Place to, Seconds out, Seconds back);
+
+  // Neither interrupts its motion.
+  void show() { sprite_.show(); }
+  void hide() { sprite_.hide(); }
+
+  // For its z, flip, turn and box.
+  Sprite& sprite() const { return sprite_; }
+
+ private:
+  Screen& screen_;
+  Sprite& sprite_;
+};
+
+}  // namespace sparkle

@@ -1,0 +1,29 @@
+// The title screen.
+#pragma once
+
+#include "scenes/kit/exit_popup.h"
+#include "scenes/kit/sound_switch.h"
+
+namespace sparkle {
+
+class MainScreen final : public Screen {
+ public:
+  explicit MainScreen(Game& game);
+
+ private:
+  void touchBegan(Vec2 point) override;
+  void keyReleased(int keyCode) override;
+  void TouchOnSprite();
+  void StarAnimation_1();
+  void StarAnimation_2();
+  void callLevelScreen();
+
+  Sprite& TitleLogo;
+  Sprite& TitlePlay;
+  Sprite& TitleMoreApps;
+  SoundSwitch soundSwitch_;
+  Sprite* TitleExit = nullptr;
+  ExitPopup popup_;
+};
+
+}  // namespace sparkle

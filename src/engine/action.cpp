@@ -17,7 +17,9 @@ constexpr double kRoundingSlack = 1e-6;
 constexpr float kBackOvershoot = 1.70158f;
 
 // Exact at both ends.
-float mix(float from, float to, float share) { return share == 1 ? to : from + (to - from) * share; }
+float mix(float from, float to, float share) {
+  return share == 1 ? to : from + (to - from) * share;
+}
 Vec2 mix(Vec2 from, Vec2 to, float share) {
   return {mix(from.x, to.x, share), mix(from.y, to.y, share)};
 }
@@ -41,9 +43,10 @@ Action instant(std::function<void(Node&)> effect) {
 
 Action ease(Action inner, float (*curve)(float)) {
   const double duration = inner.duration();
-  return {Seconds{duration}, [=, inner = std::move(inner)](const Moment& now) mutable {
-            inner.play({now.node, curve(shareOf(now, duration)) * duration, now.isLast, now.stopped});
-          }};
+  return {
+      Seconds{duration}, [=, inner = std::move(inner)](const Moment& now) mutable {
+        inner.play({now.node, curve(shareOf(now, duration)) * duration, now.isLast, now.stopped});
+      }};
 }
 
 float backIn(float share, float overshoot) {

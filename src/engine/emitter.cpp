@@ -33,7 +33,7 @@ float Emitter::around(float value, float spread) {
 void Emitter::update(Seconds elapsed) {
   const auto seconds = static_cast<float>(elapsed.count());
   const Vec2 pull = Vec2{definition_.gravityX, definition_.gravityY} * seconds;
-  const float keptSpeed = std::max(0.f, 1 - definition_.drag * seconds);
+  const float keptSpeed = std::pow(std::max(0.f, 1 - definition_.drag), seconds);
   for (Particle& particle : particles_) {
     particle.age += seconds;
     particle.velocity = (particle.velocity + pull * particle.scale) * keptSpeed;
@@ -47,7 +47,12 @@ void Emitter::update(Seconds elapsed) {
   if (definition_.duration < 0 || age_ < definition_.duration) due_ += definition_.rate * seconds;
   age_ += seconds;
   due_ = std::min(due_, kMostParticles - static_cast<float>(particles_.size()));
-  for (const Affine map = toScene(); due_ >= 1; --due_) emit(map);
+  for (const Affine map = toScene(); due_ >= 1; --due_) {
+    emit(map);
+    // Births spread over the step, or a jet of water would come out in bands.
+    Particle& born = particles_.back();
+    born.position = born.position + born.velocity * around(seconds / 2, seconds / 2);
+  }
 }
 
 void Emitter::emit(const Affine& toScene) {
@@ -80,7 +85,8 @@ void Emitter::paint(Canvas& canvas, const Affine& /*toScreen*/) const {
     const float width = std::lerp(kind.startSize, kind.endSize, lived) + particle.sizeChange;
     if (width <= 0) continue;
     const float faded = lived > kind.fadeFrom ? (lived - kind.fadeFrom) / (1 - kind.fadeFrom) : 0;
-    const float opacity = std::clamp(std::lerp(kind.startOpacity, kind.endOpacity, faded), 0.f, 1.f);
+    const float opacity =
+        std::clamp(std::lerp(kind.startOpacity, kind.endOpacity, faded), 0.f, 1.f);
 
     const Vec2 across = heading(particle.rotation) * (width * particle.scale / picture.width());
     Affine map{across, {-across.y, across.x}, {}};

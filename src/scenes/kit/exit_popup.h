@@ -1,4 +1,5 @@
-// The popup that asks whether to leave. While it is open, a rectangle banner replaces the bottom one.
+// The popup that asks whether to leave. While it is open, a rectangle banner replaces the bottom
+// one.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,5 @@
-// Scenes are designed on a screen of 1136 x 640. A point carries the rule by which it is laid out on
-// the real window, and a scale its kind, because one scene mixes them.
+// Scenes are designed on a screen of 1136 x 640. A point carries the rule by which it is laid out
+// on the real window, and a scale its kind, because one scene mixes them.
 #pragma once
 
 #include "scenes/kit/vocabulary.h"

@@ -21,7 +21,6 @@ using engine::easeBackInOut, engine::easeBackOut;
 using engine::forever, engine::sequence, engine::together;
 using engine::scaleTo, engine::turnBy, engine::turnTo;
 
-
 // A member of a family of pictures: numbered("Garbage_", 3) is "Garbage_3.png".
 inline std::string numbered(std::string_view stem, int number) {
   return std::string(stem) + std::to_string(number) + ".png";

@@ -16,7 +16,8 @@ struct Plate {
   Vec2 caption;
 };
 
-constexpr Plate kPlateA{{.picture = "ViewFrame.png", .at = {98, 63}, .scale = 0.85f, .z = 2}, {140, 123}};
+constexpr Plate kPlateA{{.picture = "ViewFrame.png", .at = {98, 63}, .scale = 0.85f, .z = 2},
+                        {140, 123}};
 constexpr Plate kPlateB{{.picture = "ViewFrame2.png", .at = {100, 64}, .z = 2}, {120, 105}};
 constexpr engine::TextStyle kCaptionStyle{.font = "ARLRDBD_0.TTF",
                                           .size = 18,
@@ -124,7 +125,8 @@ void LevelScreen::addBoard(const LevelBoard& board) {
   button.setPosition(board.at);
   if (!board.plate) return;
   Sprite& BoardFrame = addTo(button, board.plate->frame);
-  auto& BoardCaption = BoardFrame.addChild<engine::Label>(1, assets(), board.caption, kCaptionStyle);
+  auto& BoardCaption =
+      BoardFrame.addChild<engine::Label>(1, assets(), board.caption, kCaptionStyle);
   BoardCaption.setPosition(board.plate->caption);
 }
 

@@ -16,7 +16,8 @@ constexpr float kButtonBounce = 1.1f;
 
 constexpr Prop kLogo{.picture = "MS_Title.png", .at = Stretched{282, -1000}, .scale = 0, .z = 5};
 constexpr Stretched kLogoLanding{282, 202};
-constexpr Prop kPlay{.picture = "MS_Play.png", .at = Stretched{610, 200}, .scale = kArtScale, .z = 5};
+constexpr Prop kPlay{
+    .picture = "MS_Play.png", .at = Stretched{610, 200}, .scale = kArtScale, .z = 5};
 constexpr Prop kMoreApps{.picture = "MS_MoreApps.png", .at = Stretched{55, 588}, .z = 200};
 constexpr Stretched kSoundButton{55, 488};
 constexpr Prop kExit{.picture = "ExitBtn.png", .at = Stretched{1076, 580}, .z = 2};
@@ -33,10 +34,16 @@ struct Star {
   Seconds wait;
 };
 
-constexpr std::array<Star, 5> kFirstStars{
-    {{{43, 506}, 0s}, {{428, 592}, 0s}, {{720, 414}, 0.3s}, {{1096, 442}, 0.2s}, {{924, 588}, 0.5s}}};
-constexpr std::array<Star, 5> kSecondStars{
-    {{{230, 324}, 0.2s}, {{173, 88}, 0.8s}, {{538, 226}, 0.4s}, {{848, 190}, 0.7s}, {{434, 410}, 0.5s}}};
+constexpr std::array<Star, 5> kFirstStars{{{{43, 506}, 0s},
+                                           {{428, 592}, 0s},
+                                           {{720, 414}, 0.3s},
+                                           {{1096, 442}, 0.2s},
+                                           {{924, 588}, 0.5s}}};
+constexpr std::array<Star, 5> kSecondStars{{{{230, 324}, 0.2s},
+                                            {{173, 88}, 0.8s},
+                                            {{538, 226}, 0.4s},
+                                            {{848, 190}, 0.7s},
+                                            {{434, 410}, 0.5s}}};
 
 void StarTwinkle(Screen& screen, std::span<const Star> stars) {
   for (const Star& star : stars) {
@@ -54,11 +61,13 @@ MainScreen::MainScreen(Game& game)
       TitlePlay(add(kPlay)),
       TitleMoreApps(add(kMoreApps)),
       soundSwitch_(*this, kSoundButton, kButtonBounce),
-      popup_(*this, {.leave = [&game] { game.director.end(); }, .moreOrder = MoreOrder::kCloseFirst}) {
+      popup_(*this,
+             {.leave = [&game] { game.director.end(); }, .moreOrder = MoreOrder::kCloseFirst}) {
   for (const Prop& prop : kScenery) add(prop);
   TitleExit = &add(kExit);
 
-  TitleLogo.run(easeBackOut(together(scaleTo(2s, scaled(kArtScale)), jumpTo(2s, at(kLogoLanding), 100))));
+  TitleLogo.run(
+      easeBackOut(together(scaleTo(2s, scaled(kArtScale)), jumpTo(2s, at(kLogoLanding), 100))));
   TitlePlay.run(pulse(0.5s, scaled(kPlayPeak), scaled(kArtScale)));
   after(0s, [this] { StarAnimation_1(); });
   const auto clouds = CloudDrift(*this, 0);

@@ -1,0 +1,1 @@
+# The boards that are played to their end.

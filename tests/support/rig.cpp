@@ -1,0 +1,84 @@
+#include "support/rig.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "support/sight.h"
+
+namespace sparkle::test {
+
+Rig::Rig(const RigOptions& options)
+    : FakePorts(options.window, options.seed), director(portsFor(options)) {
+  director.launch(app);
+  step();
+}
+
+engine::Ports Rig::portsFor(const RigOptions& options) {
+  if (!options.canvas) return all();
+  return {*options.canvas, *options.assets, audio, settings, java, random, log};
+}
+
+void Rig::open(SceneId id) { open(app.game().createScene(id, app.game())); }
+
+void Rig::open(std::unique_ptr<engine::Scene> scene) {
+  director.replaceScene(std::move(scene));
+  step();
+}
+
+Sprite& Rig::sprite(std::string_view picture) const {
+  Sprite* found = findSprite(screen(), picture);
+  if (!found) throw std::out_of_range("no sprite shows " + std::string(picture));
+  return *found;
+}
+
+void Rig::step() {
+  director.step();
+  if (afterEachStep) afterEachStep();
+}
+
+void Rig::wait(Seconds time) {
+  for (long steps = std::lround(time / kStep); steps > 0; --steps) step();
+}
+
+bool Rig::waitUntil(const std::function<bool()>& condition, Seconds limit) {
+  for (Seconds waited{}; !condition(); waited += kStep) {
+    if (waited >= limit) return false;
+    step();
+  }
+  return true;
+}
+
+Vec2 Rig::toView(Vec2 point) const {
+  const Vec2 onScreen = screen().toScreen()(point);
+  return {onScreen.x, director.windowSize().height - onScreen.y};
+}
+
+void Rig::press(Vec2 point, engine::FingerId finger) {
+  lastFinger_ = finger;
+  director.fingerDown(finger, toView(point));
+}
+
+void Rig::move(Vec2 point, engine::FingerId finger) {
+  director.fingerMoved(finger, toView(point));
+  step();
+}
+
+void Rig::lift(engine::FingerId finger) {
+  if (lastFinger_ == finger) lastFinger_.reset();
+  director.fingerUp(finger);
+}
+
+void Rig::tap(Vec2 point) {
+  press(point);
+  lift();
+  step();
+}
+
+void Rig::tap(std::string_view picture) { tap(centreOf(sprite(picture))); }
+
+int Rig::timesPlayed(std::string_view sound) const {
+  return static_cast<int>(std::ranges::count(audio.played, sound));
+}
+
+}  // namespace sparkle::test

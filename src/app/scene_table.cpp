@@ -2,6 +2,7 @@
 
 #include "scenes/menus/level_screen.h"
 #include "scenes/menus/main_screen.h"
+#include "scenes/rooms/room.h"
 
 namespace sparkle {
 
@@ -9,6 +10,15 @@ std::unique_ptr<engine::Scene> createSceneById(SceneId id, Game& game) {
   switch (id) {
     case SceneId::kMainScreen: return createScene<MainScreen>(game);
     case SceneId::kLevelScreen: return createScene<LevelScreen>(game);
+    case SceneId::kBedRoom: return createScene<cleaning::Room>(game, cleaning::BedRoom);
+    case SceneId::kBathView: return createScene<cleaning::Room>(game, cleaning::BathView);
+    case SceneId::kHallRoomView: return createScene<cleaning::Room>(game, cleaning::HallRoomView);
+    case SceneId::kKitchenView: return createScene<cleaning::Room>(game, cleaning::KitchenView);
+    case SceneId::kToyView: return createScene<cleaning::Room>(game, cleaning::ToyView);
+    case SceneId::kGardenView: return createScene<cleaning::Room>(game, cleaning::GardenView);
+    case SceneId::kLivingRoom: return createScene<cleaning::Room>(game, cleaning::LivingRoom);
+    case SceneId::kGuestRoom: return createScene<cleaning::Room>(game, cleaning::GuestRoom);
+    case SceneId::kDrawingRoom: return createScene<cleaning::Room>(game, cleaning::DrawingRoom);
     default: return nullptr;
   }
 }

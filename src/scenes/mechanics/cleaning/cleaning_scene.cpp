@@ -1,0 +1,64 @@
+#include "scenes/mechanics/cleaning/cleaning_scene.h"
+
+#include <utility>
+
+#include "scenes/mechanics/probe.h"
+
+namespace sparkle::cleaning {
+namespace {
+
+constexpr int kRaisedHandZ = 20;
+constexpr int kSudsZ = 10;
+
+}  // namespace
+
+CleaningScene::CleaningScene(Game& game, const SceneTraits& traits, int handZ)
+    : SceneBase(game, traits),
+      hand(*this, 0),
+      FingerProbe(add(fingerProbe(0.4f))),
+      ToolTipProbe(add(toolTipProbe())),
+      TowelParticle(addEmitter("TowelParticle.plist", kParkSpot, 0.6f, kSudsZ)),
+      ScrubSound(*this, kScrubSound),
+      handZ_(handZ) {}
+
+void CleaningScene::start() {
+  // Only now, so that the hand lies over the content that shares its z.
+  hand.sprite().setZ(handZ_);
+  SceneStage = stage().number();
+  run(presentStage());
+}
+
+void CleaningScene::advance() {
+  ended_ = &stage();
+  ++current_;
+  SceneStage = stage().number();
+}
+
+void CleaningScene::ToolTrue() {
+  if (ended_) std::exchange(ended_, nullptr)->leave();
+  stage().present();
+}
+
+Action CleaningScene::presentStage() {
+  return call([this] { ToolTrue(); });
+}
+
+Action CleaningScene::armStage() {
+  return call([this] { HandMoveCall(); });
+}
+
+void CleaningScene::pointAt(Place place, bool fromBelow) {
+  hand.sprite().setZ(kRaisedHandZ);
+  hand.sprite().setFlipY(fromBelow);
+  hand.pointAt(place, fromBelow ? HintHand::kBobUp : HintHand::kBobDown);
+}
+
+void CleaningScene::touchMoved(Vec2 point) {
+  if (DragTarget != kNothingHeld) stage().move(point);
+}
+
+void CleaningScene::touchEnded(Vec2 /*point*/) {
+  if (std::exchange(DragTarget, kNothingHeld) != kNothingHeld) stage().lift();
+}
+
+}  // namespace sparkle::cleaning

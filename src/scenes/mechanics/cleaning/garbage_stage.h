@@ -1,0 +1,33 @@
+// Garbage into the dustbin, which leaves when the stage is over.
+#pragma once
+
+#include "scenes/mechanics/cleaning/collect_stage.h"
+#include "scenes/mechanics/cleaning/dustbin.h"
+
+namespace sparkle::cleaning {
+
+inline constexpr int StageGarbage = 2;
+
+class GarbageStage final : public CollectStage {
+ public:
+  GarbageStage(CleaningScene& scene, int number, const Family& garbage, const Dustbin& bin)
+      : CollectStage(scene, number, garbage, garbage.z + 1), bin_(bin) {}
+
+  void arm() override { bin_.pointHand(); }
+  void leave() override { bin_.slideOut(); }
+  const Node& targetOf(std::size_t /*piece*/) const override { return bin_.BinMouth; }
+
+ private:
+  int dragCodeOf(std::size_t piece) const override { return static_cast<int>(piece) + 1; }
+  int zInside(std::size_t /*piece*/) const override { return Dustbin::kInsideZ; }
+  Action afterCheer() override { return scene_.presentStage(); }
+
+  Action launch(std::size_t piece) override {
+    pieces_[piece].sprite.setPosition(bin_.landing(170));
+    return together(jumpTo(1s, bin_.landing(150), 50), scaleTo(1s, 0), turnBy(1s, 360));
+  }
+
+  Dustbin bin_;
+};
+
+}  // namespace sparkle::cleaning

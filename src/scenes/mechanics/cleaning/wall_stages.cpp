@@ -1,0 +1,103 @@
+#include "scenes/mechanics/cleaning/wall_stages.h"
+
+#include "scenes/mechanics/rub.h"
+
+namespace sparkle::cleaning {
+namespace {
+
+constexpr float kTriggerResting = -10;
+constexpr float kTriggerSqueezed = 10;
+constexpr int kStrokeHandZ = 20;
+
+}  // namespace
+
+// ---- Spraying ----
+
+SprayStage::SprayStage(CleaningScene& scene, ToolCodes codes, const Wall& wall, const Tool& tool,
+                       int triggerZ)
+    : ToolStage(scene, codes, tool),
+      wall_(wall),
+      SprayTrigger(scene.addTo(this->tool(), {.picture = "SprayCluch.png",
+                                              .at = {78, 205},
+                                              .z = triggerZ,
+                                              .anchor = {0.2f, 0.8f},
+                                              .rotation = kTriggerResting})) {}
+
+const Node* SprayStage::nextTarget() const {
+  for (std::size_t stain = 0; stain < wall_.stains.size(); ++stain) {
+    if (wall_.isDry(stain)) return &wall_.WaterDrop(stain);
+  }
+  return nullptr;
+}
+
+void SprayStage::squeezeTrigger() const {
+  SprayTrigger.run(turnTo(0.1s, kTriggerSqueezed), turnTo(0.1s, kTriggerResting));
+}
+
+void SprayStage::taken() {
+  for (std::size_t stain = 0; stain < wall_.stains.size(); ++stain) {
+    wall_.stains[stain].ItemHint.setVisible(wall_.isDry(stain));
+  }
+}
+
+void SprayStage::work(const Node& probe) {
+  for (std::size_t stain = 0; stain < wall_.stains.size(); ++stain) {
+    if (!wall_.isDry(stain) || !probe.meets(wall_.WaterDrop(stain))) continue;
+    wall_.wet(stain);
+    squeezeTrigger();
+    return;
+  }
+}
+
+// ---- Wiping stain by stain ----
+
+void WipeStage::prepare() {
+  wall_.soak();
+  RubStage::prepare();
+}
+
+// ---- Wiping the whole wall ----
+
+WholeWallStage::WholeWallStage(CleaningScene& scene, ToolCodes codes, const Wall& wall,
+                               const Tool& tool, const WholeWall& wipe)
+    : ToolStage(scene, codes, tool, End::kQuiet),
+      StrokeHintHand(scene, kStrokeHandZ),
+      wall_(wall),
+      wipe_(wipe) {
+  StrokeHintHand.sweep(wipe.strokeFrom, wipe.strokeTo, wipe.strokeOut, wipe.strokeBack);
+  StrokeHintHand.hide();
+}
+
+void WholeWallStage::prepare() {
+  wall_.soak();
+  scene_.meter.arm();
+}
+
+void WholeWallStage::taken() {
+  scene_.meter.ShowProgressBar();
+  StrokeHintHand.show();
+}
+
+void WholeWallStage::work(const Node& probe) {
+  const bool isHit = probe.meets(stain());
+  scrub(isHit);
+  if (!isHit) return;
+  if (stain().opacity() == 0) {
+    if (wipe_.parksStain) scene_.park(stain());
+  } else if (RubProgress(stain(), scene_.meter) && !isWiped_) {
+    ParticalCleanStars();
+  }
+  for (std::size_t drop = 0; drop < wall_.stains.size(); ++drop) wall_.fadeDrop(drop);
+}
+
+void WholeWallStage::ParticalCleanStars() {
+  isWiped_ = true;
+  StrokeHintHand.hide();
+  std::vector<Action> stars;
+  for (const Stretched point : wipe_.bursts) {
+    stars.push_back(scene_.particles(scene_.at(point), "Complt.plist"));
+  }
+  scene_.run(scene_.sound("particle.mp3"), sequence(std::move(stars)), scene_.praise());
+}
+
+}  // namespace sparkle::cleaning

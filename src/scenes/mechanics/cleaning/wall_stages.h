@@ -1,0 +1,82 @@
+// Cleaning a wall: its stains are sprayed, and then wiped either one at a time or all in one go.
+#pragma once
+
+#include "scenes/mechanics/cleaning/rub_stage.h"
+#include "scenes/mechanics/cleaning/wall.h"
+
+namespace sparkle::cleaning {
+
+// The z of the SprayTrigger within its bottle.
+inline constexpr int kTriggerBehind = -1;
+inline constexpr int kTriggerInFront = 0;
+
+// Wets the stains in any order, one to a move, without a sound.
+class SprayStage final : public ToolStage {
+ public:
+  SprayStage(CleaningScene& scene, ToolCodes codes, const Wall& wall, const Tool& tool,
+             int triggerZ = kTriggerBehind);
+
+  const Node* nextTarget() const override;
+  void squeezeTrigger() const;
+
+ private:
+  void prepare() override { wall_.stains.HintPulse(); }
+  void taken() override;
+  void work(const Node& probe) override;
+  void putDown() override { wall_.stains.hideHints(); }
+
+  Wall wall_;
+  Sprite& SprayTrigger;
+};
+
+// Rubs the stains away one at a time, each with its drop.
+class WipeStage final : public RubStage {
+ public:
+  WipeStage(CleaningScene& scene, ToolCodes codes, const Wall& wall, const Tool& tool)
+      : RubStage(scene, codes, wall.stains, tool, kParkSpot), wall_(wall) {}
+
+ private:
+  void prepare() override;
+  void rubbed(std::size_t stain) override { wall_.fadeDrop(stain); }
+  void clearAway() override { wall_.clearAway(); }
+
+  Wall wall_;
+};
+
+struct WholeWall {
+  // The stroke that a second hand shows while the tool is held.
+  Stretched strokeFrom;
+  Stretched strokeTo;
+  Seconds strokeOut;
+  Seconds strokeBack;
+  std::span<const Stretched> bursts;
+  // The stain is parked if it is rubbed on after it has gone.
+  bool parksStain = false;
+};
+
+// Rubs away the first stain, which covers the wall, and all the drops with it. The scene plays the
+// celebration and clears the other stains away when it sees fit.
+class WholeWallStage final : public ToolStage {
+ public:
+  WholeWallStage(CleaningScene& scene, ToolCodes codes, const Wall& wall, const Tool& tool,
+                 const WholeWall& wipe);
+
+  const Node* nextTarget() const override { return isWiped_ ? nullptr : &stain(); }
+
+  HintHand StrokeHintHand;
+
+ private:
+  void prepare() override;
+  void taken() override;
+  void work(const Node& probe) override;
+  void putDown() override { StrokeHintHand.hide(); }
+
+  Sprite& stain() const { return wall_.stains[0].sprite; }
+  void ParticalCleanStars();
+
+  Wall wall_;
+  WholeWall wipe_;
+  bool isWiped_ = false;
+};
+
+}  // namespace sparkle::cleaning

@@ -1,0 +1,21 @@
+// The pieces of a player that every scene made of cleaning stages shares.
+#pragma once
+
+#include "scenes/mechanics/cleaning/carry_stage.h"
+#include "scenes/mechanics/cleaning/tap_stage.h"
+#include "scenes/mechanics/cleaning/tool_stage.h"
+#include "support/sight.h"
+
+namespace sparkle::test {
+
+// Carries the first piece that can be seen to its target.
+Gesture playCarry(const Sight& sight, const cleaning::CarryStage& stage);
+// Takes the tool and works on its next target until that is done.
+Gesture playTool(const Sight& sight, const cleaning::ToolStage& stage);
+// Taps the target, if the hand points at it.
+Gesture playTap(const Sight& sight, const cleaning::TapStage& stage);
+
+// Whichever of them suits the scene's current stage. Waits in a stage of any other kind.
+Gesture playCleaning(const Sight& sight);
+
+}  // namespace sparkle::test

@@ -36,17 +36,6 @@ AlphaMap loadAlpha(const std::string& picture) {
   return map;
 }
 
-int strengthAt(const Sprite& sprite, Vec2 scenePoint) {
-  static std::map<std::string, AlphaMap> maps;
-  const auto pixel = (sprite.toScene() * sprite.mirror()).unmap(scenePoint);
-  if (!pixel || !Rect::of(sprite.size()).grown(-0.01f).contains(*pixel)) return 0;
-  if (!maps.contains(sprite.picture())) maps[sprite.picture()] = loadAlpha(sprite.picture());
-  const AlphaMap& map = maps[sprite.picture()];
-  if (map.alpha.empty()) return 0;
-  const int index = static_cast<int>(pixel->y) * map.width + static_cast<int>(pixel->x);
-  return map.alpha[index] * sprite.opacity() / 255;
-}
-
 bool isHand(const Sprite& sprite) {
   return sprite.picture() == "Handd.png" || sprite.picture() == "Hand.png";
 }
@@ -93,6 +82,17 @@ std::vector<Sprite*> spritesOnShow(Screen& screen) {
 }
 
 }  // namespace
+
+int strengthAt(const Sprite& sprite, Vec2 scenePoint) {
+  static std::map<std::string, AlphaMap> maps;
+  const auto pixel = (sprite.toScene() * sprite.mirror()).unmap(scenePoint);
+  if (!pixel || !Rect::of(sprite.size()).grown(-0.01f).contains(*pixel)) return 0;
+  if (!maps.contains(sprite.picture())) maps[sprite.picture()] = loadAlpha(sprite.picture());
+  const AlphaMap& map = maps[sprite.picture()];
+  if (map.alpha.empty()) return 0;
+  const int index = static_cast<int>(pixel->y) * map.width + static_cast<int>(pixel->x);
+  return map.alpha[index] * sprite.opacity() / 255;
+}
 
 Sprite* findSprite(Screen& screen, std::string_view picture) {
   Sprite* found = nullptr;

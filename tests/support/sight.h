@@ -58,6 +58,9 @@ class Sight {
   std::vector<const Sprite*> backToFront_;
 };
 
+// The sprite's opacity times its picture's alpha at a point, out of 255.
+int strengthAt(const Sprite& sprite, Vec2 scenePoint);
+
 // The frontmost sprite on show with this picture, else a hidden one, else null.
 Sprite* findSprite(Screen& screen, std::string_view picture);
 

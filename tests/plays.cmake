@@ -1,1 +1,3 @@
 # The boards that are played to their end.
+play_board(alphabet)
+play_board(matching)

@@ -1,5 +1,8 @@
 #include "app/scene_table.h"
 
+#include "scenes/learning/alphabet_puzzle.h"
+#include "scenes/learning/match_puzzle.h"
+#include "scenes/learning/puzzle_level.h"
 #include "scenes/menus/level_screen.h"
 #include "scenes/menus/main_screen.h"
 #include "scenes/rooms/room.h"
@@ -19,6 +22,9 @@ std::unique_ptr<engine::Scene> createSceneById(SceneId id, Game& game) {
     case SceneId::kLivingRoom: return createScene<cleaning::Room>(game, cleaning::LivingRoom);
     case SceneId::kGuestRoom: return createScene<cleaning::Room>(game, cleaning::GuestRoom);
     case SceneId::kDrawingRoom: return createScene<cleaning::Room>(game, cleaning::DrawingRoom);
+    case SceneId::kPuzzleLevel: return createScene<PuzzleLevel>(game);
+    case SceneId::kMatchPuzzle: return createScene<MatchPuzzle>(game);
+    case SceneId::kAlphabetPuzzle: return createScene<AlphabetPuzzle>(game);
     default: return nullptr;
   }
 }

@@ -1,8 +1,8 @@
 """Cuts each letter's plaque into one piece around each of the letter's target points.
 
-Prints the pieces, their thumbnails and the outline that they fit. A piece's canvas is centred on its
-target, so a piece that is held where it fits is also where the game looks for it. Points are complex
-numbers, in design units from the plaque's centre, with y running down.
+Prints the pieces, their thumbnails and the outline that they fit. A piece's canvas is centred on
+its target, so a piece that is held where it fits is also where the game looks for it. Points are
+complex numbers, in design units from the plaque's centre, with y running down.
 """
 
 import itertools
@@ -66,7 +66,8 @@ def nearer(point, own, other):
 
 def cell(own, seeds):
     """The corners, clockwise, of what lies nearer to `own` than to any other seed."""
-    corners = [complex(x * HALF_WIDTH, y * HALF_HEIGHT) for x, y in ((-1, -1), (1, -1), (1, 1), (-1, 1))]
+    signs = (-1, -1), (1, -1), (1, 1), (-1, 1)
+    corners = [complex(x * HALF_WIDTH, y * HALF_HEIGHT) for x, y in signs]
     for other in seeds:
         if other == own:
             continue
@@ -95,7 +96,7 @@ def centroid(corners):
 
 
 def chunky_cells(targets):
-    """One cell around each target. Seeds creep to their cells' middles, which rounds out slivers."""
+    """One cell around each target. Seeds creep to their cells' middles, to round out slivers."""
 
     def margin(seeds):
         cuts = itertools.permutations(range(len(seeds)), 2)
@@ -154,7 +155,8 @@ def path(piece):
         return " ".join(f"{point.real:.1f},{point.imag:.1f}" for point in points)
 
     steps = [
-        pairs([corner, *curve[:1]]) + (f"C{pairs(curve[1:])}" if curve else "") for corner, curve in piece
+        pairs([corner, *curve[:1]]) + (f"C{pairs(curve[1:])}" if curve else "")
+        for corner, curve in piece
     ]
     return "M" + "L".join(steps) + "Z"
 
@@ -168,7 +170,8 @@ def bounds(piece):
 def picture(name, pixels, centre, units_per_pixel, content):
     width, height = (side * units_per_pixel for side in pixels)
     view = f"{centre.real - width / 2:.2f} {centre.imag - height / 2:.2f} {width:.2f} {height:.2f}"
-    print(f'<svg id="{name}" width="{pixels[0]}" height="{pixels[1]}" viewBox="{view}">{content}</svg>')
+    print(f'<svg id="{name}" width="{pixels[0]}" height="{pixels[1]}" viewBox="{view}">')
+    print(content, "</svg>")
 
 
 def plaque(letter):
@@ -176,12 +179,13 @@ def plaque(letter):
 
 
 def piece_drawing(letter, piece, line):
-    """The piece with a bevel and a dark edge, both inside its cut so that neighbours do not overlap."""
+    """The piece's bevel and dark edge lie inside its cut, so that neighbours do not overlap."""
     edge = f'<path d="{path(piece)}"/><use href="#rim"/>'
     return f"""<clipPath id="piece"><path d="{path(piece)}"/></clipPath>
       <g clip-path="url(#plaque)"><g clip-path="url(#piece)" fill="none">
         {plaque(letter)}
-        <g stroke="#fff" stroke-width="{2 * line + 5}" opacity=".45" transform="translate(1 1)">{edge}</g>
+        <g stroke="#fff" stroke-width="{2 * line + 5}" opacity=".45"
+           transform="translate(1 1)">{edge}</g>
         <g stroke="{CUT_COLOR}" stroke-width="{2 * line}">{edge}</g>
       </g></g>"""
 
@@ -202,11 +206,12 @@ def print_piece(letter, number, piece, target):
 
 def print_outline(letter, pieces):
     cuts = "".join(map(path, pieces))
-    content = f"""<recolor saturation=".25" lightness=".55">{plaque(letter)}</recolor>
-      <g clip-path="url(#plaque)" fill="none" stroke="#8d7aa8">
+    content = f"""<g clip-path="url(#plaque)" fill="none">
+      <recolor saturation=".45" lightness=".62">{plaque(letter)}</recolor>
+      <g stroke="#8d7aa8">
         <use href="#rim" stroke-width="18" opacity=".25"/><use href="#rim" stroke-width="6"/>
         <path d="{cuts}" stroke-width="3.5"/>
-      </g>"""
+      </g></g>"""
     picture(f"A_Shadow_{letter}", PLAQUE_PIXELS, 0j, SCALE, content)
 
 

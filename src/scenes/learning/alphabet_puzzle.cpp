@@ -1,0 +1,169 @@
+#include "scenes/learning/alphabet_puzzle.h"
+
+#include <algorithm>
+
+#include "scenes/mechanics/probe.h"
+
+namespace sparkle {
+namespace {
+
+constexpr SceneTraits kTraits{.id = SceneId::kAlphabetPuzzle,
+                              .level = 3,
+                              .celebration = Celebration::kOverTheLetter,
+                              .ending = Ending::kCelebrateAtOnce};
+
+constexpr int kLetterA = 1;
+constexpr int kLetterZ = LetterPointTable.size();
+constexpr int kNoLetter = 0;
+
+constexpr float kFullScale = 0.6f;
+constexpr float kSpellingPeak = 0.65f;
+constexpr float kHitBoxScale = 0.2f;
+constexpr int kLetGoZ = 36;
+constexpr int kHeldZ = 40;
+
+constexpr std::string_view kThumbnails = "A_ThmbPart_";
+constexpr std::string_view kParts = "A_Part_";
+
+constexpr Prop kLetterBox{.picture = "AlphabetBox.png", .at = Uniform{382, 370}, .z = 1};
+constexpr Prop kLetterShadow{
+    .picture = "A_Shadow_1.png", .at = Uniform{382, 360}, .scale = 0, .z = 2, .visible = false};
+constexpr Prop kThumb{
+    .picture = "A_ThmbPart_26_1.png", .at = kParkSpot, .scale = 0, .z = 3, .visible = false};
+constexpr Prop kTarget{.picture = "Button_Share.png",
+                       .at = kParkSpot,
+                       .scale = kHitBoxScale,
+                       .z = 50,
+                       .opacity = 0,
+                       .visible = false};
+constexpr Prop kObject{.picture = "A_Object_1.png",
+                       .at = Uniform{382, 355},
+                       .scale = kFullScale,
+                       .z = 5,
+                       .visible = false};
+constexpr Prop kSpelling{
+    .picture = "A_Spelling_1.png", .at = Uniform{382, 82}, .scale = 0, .z = 5, .visible = false};
+
+void shrinkAway(Sprite& sprite) {
+  sprite.hide();
+  sprite.setScale(0);
+}
+
+}  // namespace
+
+AlphabetPuzzle::AlphabetPuzzle(Game& game) : SceneBase(game, kTraits) {
+  add(backdrop("AlphabetBG.png"));
+  add(kLetterBox);
+  letterShadow_ = &add(kLetterShadow);
+  for (Part& part : parts_) part = {.PartThumb = &add(kThumb), .PartTarget = &add(kTarget)};
+  object_ = &add(kObject);
+  spelling_ = &add(kSpelling);
+  FingerProbe = &add(fingerProbe(kHitBoxScale));
+}
+
+void AlphabetPuzzle::start() {
+  SceneStage = kLetterA;
+  after(1s, [this] { ToolTrue(); });
+}
+
+// ---- From letter to letter ----
+
+void AlphabetPuzzle::ToolTrue() {
+  object_->setPicture(numbered("A_Object_", SceneStage));
+  object_->hide();
+  spelling_->setPicture(numbered("A_Spelling_", SceneStage));
+  shrinkAway(*spelling_);
+
+  const Action grow = sequence(appear(), scaleTo(0.2s, scaled(kFullScale)));
+  letterShadow_->setPicture(numbered("A_Shadow_", SceneStage));
+  letterShadow_->run(grow, touches(true));
+  for (int i = 0; i < letter().parts; ++i) {
+    putInPanel(i);
+    parts_[i].PartThumb->run(grow);
+    parts_[i].PartTarget->setPosition(at(letter().targets[i]));
+    parts_[i].PartTarget->show();
+  }
+}
+
+void AlphabetPuzzle::PuzzleCmplt() {
+  RandomSound();
+  if (std::ranges::any_of(parts_, &Part::isMissing)) return;
+  if (SceneStage < kLetterZ) {
+    ++SceneStage;
+    CriteriaCall();
+    return;
+  }
+  // Z has no cheer of its own: the level's follows the balloons.
+  SceneStage = kNoLetter;
+  showFinishedLetter();
+  after(0.5s, [this] { CallBaloon(); });
+}
+
+void AlphabetPuzzle::CriteriaCall() {
+  showFinishedLetter();
+  run(delay(0.5s), call([this] { LevelComplete(); }), delay(2s), call([this] { ToolTrue(); }));
+}
+
+void AlphabetPuzzle::showFinishedLetter() {
+  TouchEnable(false);
+  object_->show();
+  spelling_->show();
+  spelling_->run(delay(0.5s), scaleTo(0.2s, scaled(kSpellingPeak)),
+                 scaleTo(0.1s, scaled(kFullScale)));
+  shrinkAway(*letterShadow_);
+  for (const Part& part : parts_) shrinkAway(*part.PartThumb);
+  FingerProbe->setPosition(at(kParkSpot));
+}
+
+// ---- The finger ----
+
+void AlphabetPuzzle::pick() {
+  for (int i = 0; i < kMostLetterParts; ++i) {
+    Sprite& thumb = *parts_[i].PartThumb;
+    if (!parts_[i].isMissing() || !isTouched(thumb)) continue;
+    CallSound("BtnClick.mp3");
+    DragTarget = i + 1;
+    thumb.setZ(kHeldZ);
+    thumb.setPicture(pictureOf(kParts, i));
+    return;
+  }
+}
+
+void AlphabetPuzzle::touchMoved(Vec2 finger) {
+  if (DragTarget == kNothingHeld) return;
+  const int held = DragTarget - 1;
+  FingerProbe->setPosition(finger);
+  parts_[held].PartThumb->setPosition(finger);
+  if (FingerProbe->meets(*parts_[held].PartTarget)) place(held);
+}
+
+void AlphabetPuzzle::place(int index) {
+  const auto [thumb, target] = parts_[index];
+  DragTarget = kNothingHeld;
+  thumb->setZ(kLetGoZ);
+  thumb->setPosition(target->position());
+  target->setPosition(at(kParkSpot));
+  target->hide();
+  PuzzleCmplt();
+}
+
+void AlphabetPuzzle::touchEnded(Vec2 /*finger*/) {
+  if (DragTarget == kNothingHeld) return;
+  const int held = DragTarget - 1;
+  DragTarget = kNothingHeld;
+  parts_[held].PartThumb->setZ(kLetGoZ);
+  putInPanel(held);
+  FingerProbe->setPosition(at(kParkSpot));
+}
+
+void AlphabetPuzzle::putInPanel(int index) {
+  Sprite& thumb = *parts_[index].PartThumb;
+  thumb.setPicture(pictureOf(kThumbnails, index));
+  thumb.setPosition(at(letter().thumbs[index]));
+}
+
+std::string AlphabetPuzzle::pictureOf(std::string_view family, int index) const {
+  return numbered(std::string(family) + std::to_string(SceneStage) + "_", index + 1);
+}
+
+}  // namespace sparkle

@@ -8,12 +8,20 @@
 namespace host {
 namespace {
 
+constexpr std::string_view kOffscreenDriver = "offscreen";
+
 Subsystem startVideo(WindowMode mode) {
   if (mode == WindowMode::kOffscreen) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver.data(), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
   return Subsystem(SDL_INIT_VIDEO);
+}
+
+// With no display to be found, SDL falls back on a driver that shows nothing.
+bool hasDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && driver != kOffscreenDriver;
 }
 
 void ask(const engine::GlAttributes& attributes) {
@@ -52,6 +60,9 @@ SDL_Color premultiplied(engine::Color color) {
 
 SdlCanvas::SdlCanvas(engine::Size screen, WindowMode mode)
     : screen_(screen), mode_(mode), video_(startVideo(mode)) {
+  if (mode != WindowMode::kOffscreen && !hasDisplay()) {
+    throw std::runtime_error("no display: start the game from a graphical desktop, or set DISPLAY");
+  }
   if (!video_.isRunning()) throw SdlError("cannot start the graphics");
 }
 
@@ -61,7 +72,10 @@ engine::Size SdlCanvas::open(std::string_view title, const engine::GlAttributes&
   ask(attributes);
   window_.reset(SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED,
                                  SDL_WINDOWPOS_CENTERED, width, height, windowFlags(mode_)));
-  if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  const Uint32 vsync = mode_ == WindowMode::kOffscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
+  if (window_) {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+  }
   if (!renderer_) throw SdlError("cannot draw with OpenGL: install libgl1-mesa-dri");
   SDL_RenderSetLogicalSize(renderer_.get(), width, height);
   return screen_;

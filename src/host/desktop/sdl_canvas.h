@@ -8,7 +8,7 @@ namespace host {
 
 enum class WindowMode { kWindowed, kFullscreen, kOffscreen };
 
-// Throws an SdlError if there is no display, or nothing to draw with.
+// Throws if there is no display, or nothing to draw with.
 class SdlCanvas final : public engine::Canvas {
  public:
   SdlCanvas(engine::Size screen, WindowMode mode);

@@ -1,0 +1,44 @@
+// The desktop as the game's device: its ports, and the frame loop that drives the director.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/director.h"
+#include "host/desktop/adless_java.h"
+#include "host/desktop/file_settings.h"
+#include "host/desktop/options.h"
+#include "host/desktop/sdl_assets.h"
+#include "host/desktop/sdl_audio.h"
+#include "host/desktop/sdl_canvas.h"
+#include "host/desktop/system_random.h"
+
+namespace host {
+
+// Throws, with a message for the user, if the game cannot be shown.
+class Desktop {
+ public:
+  Desktop(const Options& options, const std::filesystem::path& assetDirectory, engine::Log& log);
+
+  // Returns when the game ends or its window is closed.
+  void run(engine::Application& application);
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void runFrame();
+  void handle(const SDL_Event& event);
+  void enterBackground();
+  void enterForeground();
+
+  SdlCanvas canvas_;
+  SdlAssets assets_;
+  SdlAudio audio_;
+  FileSettings settings_;
+  AdlessJava java_;
+  SystemRandom random_;
+  engine::Director director_;
+  Clock::time_point lastAdvance_;
+};
+
+}  // namespace host

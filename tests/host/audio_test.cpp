@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include <vector>
+
+#include "host/desktop/sdl_audio.h"
+#include "host/desktop/seamless_loop.h"
+#include "scratch_directory.h"
+#include "support/fake_ports.h"
+
+namespace host {
+namespace {
+
+using enum engine::Playback;
+using sparkle::test::assetDirectory;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view kMusic = "MainBgSound.ogg";
+constexpr std::string_view kScrub = "Mask.mp3";
+
+int effectsPlaying() { return Mix_Playing(-1); }
+
+struct AudioTest : testing::Test {
+  AudioTest() { useDriver("dummy"); }
+  static void useDriver(const char* name) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, name, SDL_HINT_OVERRIDE);
+  }
+
+  sparkle::test::FakeLog log;
+};
+
+TEST_F(AudioTest, AStaleIdDoesNotStopTheEffectThatTookItsVoice) {
+  SdlAudio audio(assetDirectory(), log);
+  const auto first = audio.playEffect(kScrub, kLooped);
+  audio.stopEffect(first);
+  const auto second = audio.playEffect(kScrub, kLooped);
+  audio.stopEffect(first);
+  EXPECT_EQ(effectsPlaying(), 1);
+  audio.stopEffect(second);
+  EXPECT_EQ(effectsPlaying(), 0);
+}
+
+TEST_F(AudioTest, TheBackgroundHoldsAllSoundAndRespectsTheSoundSwitch) {
+  SdlAudio audio(assetDirectory(), log);
+  audio.playMusic(kMusic, kLooped);
+  audio.playEffect(kScrub, kLooped);
+  audio.suspend();
+  EXPECT_FALSE(audio.isMusicPlaying());
+  EXPECT_TRUE(Mix_Paused(0));
+  audio.wake();
+  EXPECT_TRUE(audio.isMusicPlaying());
+  EXPECT_FALSE(Mix_Paused(0));
+
+  audio.pauseMusic();
+  audio.suspend();
+  audio.wake();
+  EXPECT_FALSE(audio.isMusicPlaying());
+
+  audio.playMusic(kMusic, kLooped);
+  audio.stopAllEffects();
+  EXPECT_TRUE(audio.isMusicPlaying());
+  EXPECT_EQ(effectsPlaying(), 0);
+}
+
+TEST_F(AudioTest, AMissingOrBrokenSoundIsReportedOnceByName) {
+  const ScratchDirectory directory;
+  directory.write("broken.mp3", "not a sound");
+  SdlAudio audio(directory.path, log);
+  for (int round = 0; round < 2; ++round) {
+    audio.playEffect("broken.mp3", kLooped);
+    audio.playMusic("missing.ogg", kLooped);
+  }
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("broken.mp3"), HasSubstr("missing.ogg")));
+}
+
+TEST_F(AudioTest, WithoutADeviceThereIsOneWarningAndSilence) {
+  useDriver("none");
+  SdlAudio audio(assetDirectory(), log);
+  audio.playMusic(kMusic, kLooped);
+  audio.stopEffect(audio.playEffect(kScrub, kOnce));
+  audio.suspend();
+  audio.wake();
+  EXPECT_FALSE(audio.isMusicPlaying());
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("no sound device")));
+}
+
+TEST(SeamlessLoop, DropsThePaddingButKeepsTheChannelsPairedAndAMeantPause) {
+  std::vector<std::int16_t> samples(kSampleRate * kChannels, 3);
+  samples[2201] = 5000;
+  samples[samples.size() - 1000] = -5000;
+  const auto loop = seamlessLoop(samples);
+  EXPECT_EQ(loop.data(), &samples[2200]);
+  EXPECT_EQ(&loop.back(), &samples[samples.size() - 999]);
+
+  samples[samples.size() - 1000] = 0;
+  EXPECT_GT(seamlessLoop(samples).size(), samples.size() * 9 / 10);
+}
+
+}  // namespace
+}  // namespace host

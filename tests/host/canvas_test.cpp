@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+#include "host/desktop/sdl_assets.h"
+#include "host/desktop/sdl_texture.h"
+#include "scratch_directory.h"
+#include "support/fake_ports.h"
+
+namespace host {
+namespace {
+
+using engine::Affine;
+using engine::Rect;
+using engine::Texture;
+
+constexpr int kSide = 64;
+constexpr Uint32 kWhite = 0xffffffff, kBlack = 0xff000000, kRed = 0xffff0000, kClear = 0;
+
+struct CanvasTest : testing::Test {
+  CanvasTest() {
+    canvas.open("", {8, 8, 8, 8, 16, 8, 0});
+    canvas.clear();
+  }
+
+  // `colorAt` counts from the top left, as picture files do.
+  std::shared_ptr<const Texture> picture(int side, const std::function<Uint32(int, int)>& colorAt) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, kPixelFormat));
+    for (int i = 0; i < side * side; ++i) {
+      static_cast<Uint32*>(surface->pixels)[i] = colorAt(i % side, i / side);
+    }
+    return SdlTexture::create(canvas.renderer(), std::move(surface));
+  }
+
+  void draw(const Texture& texture, const Affine& toScreen, engine::Color tint = {}) {
+    canvas.draw(texture, Rect::of(texture.size()), toScreen, tint);
+  }
+
+  // The green of a row of the screen, counted from the bottom.
+  std::array<int, kSide> greens(int y) {
+    const Surface frame = canvas.readPixels();
+    const auto* row = static_cast<const Uint8*>(frame->pixels) + (kSide - 1 - y) * frame->pitch;
+    std::array<int, kSide> result{};
+    for (int x = 0; x < kSide; ++x) result[x] = row[3 * x + 1];
+    return result;
+  }
+
+  SdlCanvas canvas{{kSide, kSide}, WindowMode::kOffscreen};
+};
+
+TEST_F(CanvasTest, PicturesStandUprightAndMayBeMirroredOrPartlyShown) {
+  const auto topLeft = picture(32, [](int x, int y) { return x < 16 && y < 16 ? kWhite : kRed; });
+  draw(*topLeft, {});
+  draw(*topLeft, {.xAxis = {-1, 0}, .origin = {64, 0}});
+  canvas.draw(*topLeft, {0, 0, 8, 32}, {.origin = {0, 32}}, {});
+  EXPECT_EQ(greens(24)[8], 255);
+  EXPECT_EQ(greens(8)[8], 0);
+  EXPECT_EQ(greens(24)[40], 0);
+  EXPECT_EQ(greens(24)[56], 255);
+  EXPECT_EQ(greens(56)[7], 255);
+  EXPECT_EQ(greens(56)[8], 0);
+}
+
+TEST_F(CanvasTest, OpacityAndTheCoverBlend) {
+  draw(*picture(kSide, [](int, int) { return kWhite; }), {}, {.alpha = 128});
+  EXPECT_NEAR(greens(9)[9], 128, 1);
+  canvas.cover({0, 0, 0, 128});
+  EXPECT_NEAR(greens(9)[9], 64, 1);
+}
+
+TEST_F(CanvasTest, AShapeOnClearBlackHasNoDarkFringeAtAnyScale) {
+  const auto square = picture(101, [](int x, int) { return x > 30 && x < 70 ? kWhite : kClear; });
+  for (const float scale : {0.1f, 0.37f, 0.6f, 1.3f}) {
+    canvas.cover({});
+    draw(*square, {{scale, 0}, {0, scale}, {0.3f, 0}});
+    EXPECT_GE(std::ranges::min(greens(4)), 253) << scale;
+  }
+}
+
+TEST_F(CanvasTest, FineDetailAveragesOutWhenShrunk) {
+  const auto stripes = picture(300, [](int x, int) { return x % 2 ? kWhite : kBlack; });
+  draw(*stripes, {{0.23f, 0}, {0, 0.23f}});
+  for (const int green : greens(20)) EXPECT_NEAR(green, 128, 8);
+}
+
+TEST_F(CanvasTest, NeighboursJoinWithoutASeam) {
+  const auto tile = picture(50, [](int, int) { return kWhite; });
+  for (const float join : {32.f, 32.25f, 32.5f, 32.75f}) {
+    canvas.clear();
+    draw(*tile, {{0.75f, 0}, {0, 1}, {join - 37.5f, 0}});
+    draw(*tile, {{-0.75f, 0}, {0, 1}, {join + 37.5f, 0}});
+    EXPECT_EQ(std::ranges::min(greens(20)), 255) << join;
+  }
+}
+
+TEST_F(CanvasTest, AnOutlineSurroundsItsText) {
+  SdlAssets assets(sparkle::test::assetDirectory(), canvas);
+  const auto plain = assets.renderText("I", {"ARLRDBD_0.TTF", 40});
+  const auto outlined = assets.renderText("I", {"ARLRDBD_0.TTF", 40, {}, 3, {0, 100, 0}});
+  ASSERT_TRUE(plain && outlined);
+  EXPECT_EQ(outlined->size().width, plain->size().width + 6);
+  draw(*outlined, {});
+  const auto row = greens(28);
+  const auto letter = std::ranges::find(row, 255);
+  ASSERT_NE(letter, row.end());
+  EXPECT_NE(std::find(row.begin(), letter, 100), letter);
+  EXPECT_NE(std::find(letter, row.end(), 100), row.end());
+}
+
+TEST_F(CanvasTest, MissingAndBrokenFilesGiveNothing) {
+  const ScratchDirectory directory;
+  directory.write("broken", "\x89PNG\r\n\x1a\n and no more");
+  SdlAssets assets(directory.path, canvas);
+  for (const char* name : {"missing", "broken"}) {
+    EXPECT_FALSE(assets.loadPicture(name));
+    EXPECT_FALSE(assets.renderText("text", {name, 20}));
+  }
+  EXPECT_FALSE(assets.readFile("missing"));
+  EXPECT_EQ(assets.readFile("broken"), directory.read("broken"));
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,180 @@
+"""Runs the real program in a real window under Xvfb, and plays it by mouse and keyboard events."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+PROGRAM = Path(os.environ["SPARKLE_PROGRAM"])
+PATIENCE = 60
+
+# Points of the game's 1136x640 screen, from its top left.
+PLAY = (610, 440)
+YES = (1018, 190)
+
+# What the debug log shows of the game.
+STEP = "Banner scale"
+MENU_OR_POPUP_CLOSED = "java: rectangleBannerHide"
+POPUP_OPENED = "java: showRectangleBanner(4)"
+
+
+def wait_until(condition, what):
+    deadline = time.monotonic() + PATIENCE
+    while not (result := condition()):
+        if time.monotonic() > deadline:
+            raise AssertionError(f"waited in vain for {what}")
+        time.sleep(0.02)
+    return result
+
+
+def stop(process):
+    process.terminate()
+    process.wait(PATIENCE)
+
+
+class Game:
+    """The running program. Waits are counted in its own steps, so a busy machine does no harm."""
+
+    def __init__(self, program, home, environment):
+        self.environment = environment
+        self.log = home / "log"
+        with self.log.open("w") as log:
+            self.process = subprocess.Popen([program, "--log"], cwd=home, env=environment, stderr=log)
+        self.zoom, self.bar = 1, 0
+
+    def find_window(self):
+        self.wait_steps(5)
+        self.window = self.xdotool("search", "--name", "^Sparkle House$").strip()
+        self.xdotool("windowfocus", self.window)
+
+    def xdotool(self, *words):
+        command = ["xdotool", *map(str, words)]
+        return subprocess.check_output(command, env=self.environment, text=True, timeout=PATIENCE)
+
+    def count(self, text):
+        return self.log.read_text().count(text)
+
+    def complaints(self):
+        return [line for line in self.log.read_text().splitlines() if "sparkle-house:" in line]
+
+    def wait_steps(self, steps):
+        goal = self.count(STEP) + steps
+        wait_until(lambda: self.count(STEP) >= goal, f"{steps} steps")
+
+    def expect(self, text, act, *arguments):
+        """Acts, and waits until the log shows that it worked."""
+        before = self.count(text)
+        act(*arguments)
+        wait_until(lambda: self.count(text) > before, text)
+        self.wait_steps(20)
+
+    def resize(self, width, height):
+        """Only to a shape that is no wider than the game's."""
+        self.xdotool("windowmove", self.window, 0, 0, "windowsize", self.window, width, height)
+        self.zoom = width / 1136
+        self.bar = (height - 640 * self.zoom) / 2
+        self.wait_steps(20)
+
+    def point_at(self, point):
+        x, y = point[0] * self.zoom, point[1] * self.zoom + self.bar
+        self.xdotool("mousemove", "--window", self.window, round(x), round(y))
+
+    def click(self, point):
+        self.point_at(point)
+        self.xdotool("click", 1)
+
+    def drag(self, start, end):
+        """Comes to rest before it lets go, so nothing is flung."""
+        self.point_at(start)
+        self.xdotool("mousedown", 1)
+        for share in (0.02, 0.5, 1):
+            self.point_at([a + (b - a) * share for a, b in zip(start, end)])
+            self.wait_steps(2)
+        self.wait_steps(20)
+        self.xdotool("mouseup", 1)
+
+    def back(self):
+        self.xdotool("key", "Escape")
+
+    def cpu_seconds(self):
+        fields = Path(f"/proc/{self.process.pid}/stat").read_text().split()
+        return (int(fields[13]) + int(fields[14])) / os.sysconf("SC_CLK_TCK")
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.settings = self.home / "data/sparkle-house/settings.txt"
+        self.environment = {
+            "PATH": os.environ["PATH"],
+            "HOME": str(self.home),
+            "XDG_DATA_HOME": str(self.home / "data"),
+            "XDG_RUNTIME_DIR": str(self.home),
+            "SDL_AUDIODRIVER": "dummy",
+        }
+
+    def start(self, program=PROGRAM):
+        command = ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-noreset"]
+        display = self.enterContext(subprocess.Popen(command, stdout=subprocess.PIPE, text=True))
+        self.addCleanup(stop, display)
+        self.environment["DISPLAY"] = ":" + display.stdout.readline().strip()
+        game = Game(program, self.home, self.environment)
+        self.addCleanup(stop, game.process)
+        game.find_window()
+        return game
+
+    def assert_refuses(self, program, advice):
+        run = subprocess.run(
+            [program], env=self.environment, capture_output=True, text=True, timeout=PATIENCE
+        )
+        self.assertEqual(run.returncode, 1)
+        self.assertIn(advice, run.stderr)
+
+    def test_a_visit_from_the_title_to_the_exit(self):
+        game = self.start()
+        game.expect(MENU_OR_POPUP_CLOSED, game.click, PLAY)
+        game.wait_steps(240)
+        for _ in range(2):
+            game.drag((1000, 600), (100, 600))
+        game.expect("Test...10", game.back)
+        game.expect(POPUP_OPENED, game.back)
+        game.click(YES)
+        self.assertEqual(game.process.wait(PATIENCE), 0)
+        self.assertEqual(self.settings.read_text(), "SoundOn=true\n")
+        self.assertEqual(game.complaints(), [])
+
+    def test_an_installed_copy_plays_in_a_resized_window(self):
+        install = ["cmake", "--install", os.environ["SPARKLE_BUILD"], "--prefix", self.home / "usr"]
+        subprocess.run(install, check=True, capture_output=True)
+        moved = (self.home / "usr").rename(self.home / "moved")
+        game = self.start(moved / "bin/sparkle-house")
+        game.resize(600, 780)
+        game.expect(MENU_OR_POPUP_CLOSED, game.click, PLAY)
+        self.assertEqual(game.complaints(), [])
+
+    def test_it_rests_while_its_window_is_away(self):
+        game = self.start()
+        game.xdotool("windowunmap", "--sync", game.window)
+
+        def rests():
+            steps, cpu = game.count(STEP), game.cpu_seconds()
+            time.sleep(1)
+            return game.count(STEP) == steps and game.cpu_seconds() - cpu < 0.05
+
+        wait_until(rests, "the game to rest")
+        game.xdotool("windowmap", game.window)
+        game.wait_steps(10)
+
+    def test_no_display_gets_advice(self):
+        self.assert_refuses(PROGRAM, "set DISPLAY")
+
+    def test_no_assets_get_advice(self):
+        (self.home / "bin").mkdir()
+        self.assert_refuses(shutil.copy(PROGRAM, self.home / "bin"), "run ./play")
+
+
+if __name__ == "__main__":
+    unittest.main()

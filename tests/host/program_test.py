@@ -9,7 +9,7 @@ import unittest
 from pathlib import Path
 
 PROGRAM = Path(os.environ["SPARKLE_PROGRAM"])
-PATIENCE = 60
+PATIENCE = 40
 
 # Points of the game's 1136x640 screen, from its top left.
 PLAY = (610, 440)

@@ -1,4 +1,4 @@
-// Garbage into the dustbin, which leaves when the stage is over.
+// BinThrow: garbage jumps into the dustbin, which leaves when the stage is over.
 #pragma once
 
 #include "scenes/mechanics/cleaning/collect_stage.h"

@@ -1,5 +1,5 @@
-// Fallen things go back where they belong. A thing in the hand stands upright, and its outline
-// shows.
+// PutAway: fallen things go back where they belong. A thing in the hand stands upright, and its
+// outline shows.
 #pragma once
 
 #include "scenes/mechanics/cleaning/carry_stage.h"

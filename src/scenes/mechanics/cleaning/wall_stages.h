@@ -1,4 +1,5 @@
-// Cleaning a wall: its stains are sprayed, and then wiped either one at a time or all in one go.
+// WallSprayScrub: the stains of a wall are sprayed, and then wiped either one at a time or all in
+// one go.
 #pragma once
 
 #include "scenes/mechanics/cleaning/rub_stage.h"

@@ -1,3 +1,5 @@
 # The boards that are played to their end.
 play_board(alphabet)
 play_board(matching)
+play_board(bedroom)
+play_board(bathroom)

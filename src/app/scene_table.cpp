@@ -5,6 +5,8 @@
 #include "scenes/learning/puzzle_level.h"
 #include "scenes/menus/level_screen.h"
 #include "scenes/menus/main_screen.h"
+#include "scenes/puzzles/bathroom/bath_puzzle.h"
+#include "scenes/puzzles/bedroom/bed_puzzle.h"
 #include "scenes/rooms/room.h"
 
 namespace sparkle {
@@ -25,6 +27,8 @@ std::unique_ptr<engine::Scene> createSceneById(SceneId id, Game& game) {
     case SceneId::kPuzzleLevel: return createScene<PuzzleLevel>(game);
     case SceneId::kMatchPuzzle: return createScene<MatchPuzzle>(game);
     case SceneId::kAlphabetPuzzle: return createScene<AlphabetPuzzle>(game);
+    case SceneId::kBedPuzzle: return createScene<BedPuzzle>(game);
+    case SceneId::kBathPuzzle: return createScene<BathPuzzle>(game);
     default: return nullptr;
   }
 }

@@ -5,8 +5,6 @@
 namespace sparkle::cleaning {
 namespace {
 
-constexpr float kTriggerResting = -10;
-constexpr float kTriggerSqueezed = 10;
 constexpr int kStrokeHandZ = 20;
 
 }  // namespace
@@ -15,13 +13,7 @@ constexpr int kStrokeHandZ = 20;
 
 SprayStage::SprayStage(CleaningScene& scene, ToolCodes codes, const Wall& wall, const Tool& tool,
                        int triggerZ)
-    : ToolStage(scene, codes, tool),
-      wall_(wall),
-      SprayTrigger(scene.addTo(this->tool(), {.picture = "SprayCluch.png",
-                                              .at = {78, 205},
-                                              .z = triggerZ,
-                                              .anchor = {0.2f, 0.8f},
-                                              .rotation = kTriggerResting})) {}
+    : ToolStage(scene, codes, tool), wall_(wall), trigger_(scene, this->tool(), triggerZ) {}
 
 const Node* SprayStage::nextTarget() const {
   for (std::size_t stain = 0; stain < wall_.stains.size(); ++stain) {
@@ -30,9 +22,7 @@ const Node* SprayStage::nextTarget() const {
   return nullptr;
 }
 
-void SprayStage::squeezeTrigger() const {
-  SprayTrigger.run(turnTo(0.1s, kTriggerSqueezed), turnTo(0.1s, kTriggerResting));
-}
+void SprayStage::squeezeTrigger() const { trigger_.squeeze(); }
 
 void SprayStage::taken() {
   for (std::size_t stain = 0; stain < wall_.stains.size(); ++stain) {

@@ -4,12 +4,9 @@
 
 #include "scenes/mechanics/cleaning/rub_stage.h"
 #include "scenes/mechanics/cleaning/wall.h"
+#include "scenes/mechanics/spray_trigger.h"
 
 namespace sparkle::cleaning {
-
-// The z of the SprayTrigger within its bottle.
-inline constexpr int kTriggerBehind = -1;
-inline constexpr int kTriggerInFront = 0;
 
 // Wets the stains in any order, one to a move, without a sound.
 class SprayStage final : public ToolStage {
@@ -27,7 +24,7 @@ class SprayStage final : public ToolStage {
   void putDown() override { wall_.stains.hideHints(); }
 
   Wall wall_;
-  Sprite& SprayTrigger;
+  SprayTrigger trigger_;
 };
 
 // Rubs the stains away one at a time, each with its drop.

@@ -1,0 +1,46 @@
+// A broken thing, enlarged, on a background that covers the room.
+#pragma once
+
+#include <vector>
+
+#include "scenes/kit/screen.h"
+
+namespace sparkle::repair {
+
+class CloseUpView {
+ public:
+  static constexpr int kBackgroundZ = 30;
+
+  CloseUpView(Screen& screen, std::string_view background, int z = kBackgroundZ)
+      : screen_(screen), CloseUpBackground(add(backdrop(background, z))) {}
+
+  // A sprite that is hidden until the view opens and again once it closes. If the prop itself is
+  // hidden, the opening leaves it so.
+  Sprite& add(const Prop& prop) {
+    Sprite& sprite = screen_.add(prop);
+    sprite.hide();
+    members_.push_back({&sprite, prop.visible});
+    return sprite;
+  }
+
+  void open() {
+    for (const Member& member : members_) member.sprite->setVisible(member.showsAtOpening);
+  }
+  void close() {
+    for (const Member& member : members_) member.sprite->hide();
+  }
+
+  Sprite& background() const { return CloseUpBackground; }
+
+ private:
+  struct Member {
+    Sprite* sprite;
+    bool showsAtOpening;
+  };
+
+  Screen& screen_;
+  std::vector<Member> members_;
+  Sprite& CloseUpBackground;
+};
+
+}  // namespace sparkle::repair

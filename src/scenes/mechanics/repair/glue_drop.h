@@ -1,0 +1,35 @@
+// Glue drips from the tube while its marks come in on the broken thing.
+#pragma once
+
+#include <vector>
+
+#include "scenes/mechanics/repair/tool.h"
+
+namespace sparkle::repair {
+
+inline constexpr Seconds kGlueTime = 2s;
+
+struct Drip {
+  Place from;
+  Place to;
+};
+
+class GlueDrop {
+ public:
+  explicit GlueDrop(Tool& tube)
+      : tube_(tube),
+        scene_(tube.frame.scene),
+        drop_(scene_.add({.picture = "Glue_Drop.png", .scale = 0.8f, .z = 50, .visible = false})) {}
+
+  // Drips for kGlueTime while each mark runs `comeIn`. Then the tube, closed again where it stands,
+  // is left to `set`.
+  void DropAnim(const Drip& drip, const std::vector<Sprite*>& marks, Callback set,
+                const Action& comeIn = fadeTo(kGlueTime, 255));
+
+ private:
+  Tool& tube_;
+  SceneBase& scene_;
+  Sprite& drop_;
+};
+
+}  // namespace sparkle::repair

@@ -14,10 +14,14 @@ PATIENCE = 40
 # Points of the game's 1136x640 screen, from its top left.
 PLAY = (610, 440)
 YES = (1018, 190)
+PUZZLE_BOARD = (640, 510)  # Once the level select is dragged 1800 to the left.
+FRUIT = (220, 190)
 
 # What the debug log shows of the game.
 STEP = "Banner scale"
 MENU_OR_POPUP_CLOSED = "java: rectangleBannerHide"
+TITLE_OPENED = "Test...10"
+CHOICE_OPENED = "java: interstitialAd"
 POPUP_OPENED = "java: showRectangleBanner(4)"
 
 
@@ -133,17 +137,26 @@ class ProgramTest(unittest.TestCase):
         self.assertEqual(run.returncode, 1)
         self.assertIn(advice, run.stderr)
 
-    def test_a_visit_from_the_title_to_the_exit(self):
+    def test_a_visit_to_a_board_is_recorded(self):
         game = self.start()
         game.expect(MENU_OR_POPUP_CLOSED, game.click, PLAY)
         game.wait_steps(240)
         for _ in range(2):
             game.drag((1000, 600), (100, 600))
-        game.expect("Test...10", game.back)
+        game.expect(CHOICE_OPENED, game.click, PUZZLE_BOARD)
+        game.expect(CHOICE_OPENED, game.click, FRUIT)
+        game.wait_steps(60)
+        self.assertIn("Unlock_4=104", self.settings.read_text())
+        game.wait_steps(120)
+        game.expect(POPUP_OPENED, game.back)
+        game.expect(MENU_OR_POPUP_CLOSED, game.click, YES)
+        game.wait_steps(120)  # Both scenes of a fade log their steps.
+        game.expect(MENU_OR_POPUP_CLOSED, game.back)
+        game.expect(TITLE_OPENED, game.back)
         game.expect(POPUP_OPENED, game.back)
         game.click(YES)
         self.assertEqual(game.process.wait(PATIENCE), 0)
-        self.assertEqual(self.settings.read_text(), "SoundOn=true\n")
+        self.assertEqual(self.settings.read_text(), "SoundOn=true\nUnlock_4=104\n")
         self.assertEqual(game.complaints(), [])
 
     def test_an_installed_copy_plays_in_a_resized_window(self):

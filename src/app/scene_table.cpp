@@ -7,6 +7,7 @@
 #include "scenes/menus/main_screen.h"
 #include "scenes/puzzles/bathroom/bath_puzzle.h"
 #include "scenes/puzzles/bedroom/bed_puzzle.h"
+#include "scenes/puzzles/hall/hall_puzzle.h"
 #include "scenes/rooms/room.h"
 
 namespace sparkle {
@@ -29,6 +30,7 @@ std::unique_ptr<engine::Scene> createSceneById(SceneId id, Game& game) {
     case SceneId::kAlphabetPuzzle: return createScene<AlphabetPuzzle>(game);
     case SceneId::kBedPuzzle: return createScene<BedPuzzle>(game);
     case SceneId::kBathPuzzle: return createScene<BathPuzzle>(game);
+    case SceneId::kHallPuzzle: return createScene<HallPuzzle>(game);
     default: return nullptr;
   }
 }

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "scenes/puzzles/hall/steps.h"
+#include "support/driver.h"
+
+namespace sparkle::test {
+namespace {
+
+using namespace repair::hall;
+
+constexpr Vec2 kNowhere{60, 200};
+
+class HallPuzzleTest : public testing::Test {
+ protected:
+  void playToStep(Step step) { playTo(rig, SceneId::kHallPuzzle, step); }
+  int step() const { return rig.scene().SceneStage; }
+  bool shows(std::string_view picture) const { return rig.sprite(picture).isVisible(); }
+
+  void drag(const Sprite& sprite, Vec2 to) {
+    rig.press(centreOf(sprite));
+    rig.move(to);
+    rig.lift();
+  }
+
+  bool pulses(const Sprite& sprite) {
+    const float width = sprite.box().width();
+    rig.wait(0.1s);
+    return sprite.box().width() != width;
+  }
+
+  Rig rig;
+};
+
+TEST_F(HallPuzzleTest, AThumbShowsWhatIsLeftInItAndTakesBackAMiss) {
+  playToStep(kFirstPlug);
+  const Sprite& thumb = rig.sprite("PortThumb.png");
+
+  rig.press(centreOf(thumb));
+  EXPECT_EQ(thumb.picture(), "PortThumb2.png");
+  EXPECT_EQ(rig.sprite("BlueHint.png").position(), (Vec2{624, 290}));
+  EXPECT_TRUE(shows("BlueHint.png"));
+  rig.move(kNowhere);
+  rig.lift();
+  EXPECT_EQ(thumb.picture(), "PortThumb.png");
+  EXPECT_FALSE(shows("PinUse.png") || shows("BlueHint.png"));
+  EXPECT_TRUE(pulses(thumb));
+
+  drag(rig.sprite("Nuts_1.png"), {636, 400});
+  EXPECT_FALSE(shows("Scruw_01.png")) << "the screws have to wait for the plugs";
+
+  drag(thumb, {624, 240});
+  EXPECT_EQ(step(), kSecondPlug);
+  drag(thumb, kNowhere);
+  EXPECT_EQ(thumb.picture(), "PortThumb2.png");
+  EXPECT_EQ(rig.sprite("PinUse.png").position(), (Vec2{624, 290})) << "the first plug stays in";
+
+  drag(thumb, {660, 240});
+  EXPECT_EQ(step(), kFirstScrew);
+  EXPECT_EQ(thumb.picture(), "PortThumb3.png");
+}
+
+TEST_F(HallPuzzleTest, AScrewTurnsForThreeSecondsAndIgnoresMoreTaps) {
+  playToStep(kTurnFirstScrew);
+  const Sprite& screwdriver = rig.sprite("Scruw_Driver_01.png");
+
+  rig.tap(centreOf(screwdriver));
+  rig.wait(0.1s);
+  EXPECT_EQ(screwdriver.picture(), "Scruw_Driver_02.png");
+  EXPECT_EQ(rig.sprite("Scruw_02.png").position(), (Vec2{636, 450}));
+  rig.tap(centreOf(screwdriver));
+  rig.wait(2.7s);
+  EXPECT_EQ(screwdriver.position(), (Vec2{594, 486}));
+  EXPECT_EQ(rig.timesPlayed("Freezerrunning.mp3"), 3);
+
+  rig.wait(0.6s);
+  EXPECT_EQ(step(), kTurnSecondScrew);
+  EXPECT_EQ(screwdriver.position(), (Vec2{594, 378}));
+  EXPECT_TRUE(shows("Handd.png"));
+}
+
+TEST_F(HallPuzzleTest, APartFitsOnlyItsOwnOutlineAndThenStaysIn) {
+  playToStep(kPlaceParts);
+  const Sprite& part = rig.sprite("PnlPart_4.png");
+  const Vec2 outline = centreOf(rig.sprite("ShadowPart_4.png"));
+
+  drag(part, centreOf(rig.sprite("ShadowPart_3.png")));
+  EXPECT_EQ(part.picture(), "PnlPart_4.png");
+  EXPECT_EQ(part.position(), (Vec2{1000, 140}));
+
+  drag(part, outline);
+  EXPECT_FALSE(shows("ShadowPart_4.png"));
+  drag(part, kNowhere);
+  EXPECT_EQ(part.picture(), "SetPart_4.png");
+  EXPECT_NEAR(part.position().x, outline.x, 0.01);
+  EXPECT_EQ(step(), kPlaceParts);
+}
+
+TEST_F(HallPuzzleTest, TheWeldGoesOnWhereItStoppedAndEndsWithTheLift) {
+  playToStep(kWeldCrack);
+  const Sprite& welder = rig.sprite("Velder.png");
+  const Sprite& crack = rig.sprite("Welding_Creck_part.png");
+  const Vec2 tipOnCrack = centreOf(crack) + Vec2{90, -80};
+
+  rig.press(centreOf(welder));
+  for (int hit = 0; hit < 253; ++hit) rig.move(tipOnCrack + Vec2{hit % 2 ? 2.f : -2.f, 0});
+  rig.lift();
+  EXPECT_EQ(step(), kWeldCrack);
+  EXPECT_TRUE(pulses(welder));
+
+  rig.press(centreOf(welder));
+  rig.move(tipOnCrack);
+  rig.wait(1s);
+  EXPECT_EQ(crack.opacity(), 1);
+  EXPECT_FALSE(rig.scene().meter.isVisible() || shows("Handd.png"));
+  EXPECT_EQ(step(), kWeldCrack);
+  rig.lift();
+  EXPECT_EQ(step(), kLayNet);
+}
+
+TEST_F(HallPuzzleTest, TheNetEndsTheRepairsAndNothingOfThemIsLeftOverTheRoom) {
+  playToStep(kLayNet);
+  rig.wait(0.1s);
+  const Sprite& net = rig.sprite("NetThumb.png");
+  EXPECT_TRUE(pulses(net));
+  drag(net, kNowhere);
+  EXPECT_FALSE(pulses(net));
+
+  drag(net, {446, 316});
+  rig.wait(1.2s);
+  EXPECT_EQ(step(), BalloonState);
+  EXPECT_TRUE(shows("Ready_TV.png") && shows("Spicker.png"));
+  for (const auto picture : {"TvPopup.png", "ToolPanel.png", "PinUse.png", "Scruw_01.png",
+                             "SetPart_1.png", "Repaired.png", "net_Use.png", "Handd.png"}) {
+    EXPECT_FALSE(shows(picture)) << picture;
+  }
+}
+
+}  // namespace
+}  // namespace sparkle::test

@@ -38,9 +38,9 @@ Gesture playTool(const Sight& sight, const ToolStage& stage) {
 }
 
 Gesture playTap(const Sight& sight, const TapStage& stage) {
-  const Gesture underHand = sight.underHand(sceneBox(stage.target()));
-  const bool canBeSeen = stage.target().opacity() > kRubbedAway;
-  return underHand && canBeSeen ? sight.grab(stage.target()) : underHand;
+  const Sprite& target = stage.target();
+  if (target.opacity() <= kRubbedAway) return sight.underHand(sceneBox(target));
+  return sight.shown("Handd.png") ? sight.grab(target) : Gesture{};
 }
 
 Gesture playCleaning(const Sight& sight) {

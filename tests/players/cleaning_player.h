@@ -12,7 +12,7 @@ namespace sparkle::test {
 Gesture playCarry(const Sight& sight, const cleaning::CarryStage& stage);
 // Takes the tool and works on its next target until that is done.
 Gesture playTool(const Sight& sight, const cleaning::ToolStage& stage);
-// Taps the target, if the hand points at it.
+// Taps the target once the hand shows; one that cannot be seen, under the hand.
 Gesture playTap(const Sight& sight, const cleaning::TapStage& stage);
 
 // Whichever of them suits the scene's current stage. Waits in a stage of any other kind.

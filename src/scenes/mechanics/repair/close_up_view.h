@@ -1,6 +1,7 @@
 // A broken thing, enlarged, on a background that covers the room.
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "scenes/kit/screen.h"
@@ -13,6 +14,12 @@ class CloseUpView {
 
   CloseUpView(Screen& screen, std::string_view background, int z = kBackgroundZ)
       : screen_(screen), CloseUpBackground(add(backdrop(background, z))) {}
+  // With `scenery`, which is only there to be seen.
+  CloseUpView(Screen& screen, std::string_view background, std::initializer_list<Prop> scenery,
+              int z = kBackgroundZ)
+      : CloseUpView(screen, background, z) {
+    for (const Prop& prop : scenery) add(prop);
+  }
 
   // A sprite that is hidden until the view opens and again once it closes. If the prop itself is
   // hidden, the opening leaves it so.

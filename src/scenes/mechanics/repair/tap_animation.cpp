@@ -20,6 +20,15 @@ Action blows(std::span<const float> angles) {
 
 void TapTool::offerFromPanel() {
   ArmingStep();
+  awaitTapInPanel();
+}
+
+void TapTool::offerFromPanel(Seconds pulseAfter) {
+  frame.inStepAfter(pulseAfter, [this] { ArmingStep(); });
+  awaitTapInPanel();
+}
+
+void TapTool::awaitTapInPanel() {
   frame.onTap(sprite_, [this] {
     ToolPick();
     frame.advance(frame.step() + 1);

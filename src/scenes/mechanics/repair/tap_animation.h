@@ -43,12 +43,15 @@ class TapTool final : public Tool {
 
   // It pulses in the panel until it is tapped. The next step is presented at once.
   void offerFromPanel();
+  // The same for a step in which touches are still on: it can be tapped before it starts to pulse.
+  void offerFromPanel(Seconds pulseAfter);
   // It moves to the fastener and waits there, under the hand, for its tap.
   void offerAt(const Fastener& fastener);
   // It moves back into the panel. Tells when it will be there.
   Seconds goBack();
 
  private:
+  void awaitTapInPanel();
   void HammerAnim(const Fastener& fastener);
   void showFrames(Sprite& sprite, std::span<const std::string_view> frames) const;
 

@@ -8,6 +8,7 @@
 #include "scenes/puzzles/bathroom/bath_puzzle.h"
 #include "scenes/puzzles/bedroom/bed_puzzle.h"
 #include "scenes/puzzles/hall/hall_puzzle.h"
+#include "scenes/puzzles/toy_room/toy_puzzle.h"
 #include "scenes/rooms/room.h"
 
 namespace sparkle {
@@ -31,6 +32,7 @@ std::unique_ptr<engine::Scene> createSceneById(SceneId id, Game& game) {
     case SceneId::kBedPuzzle: return createScene<BedPuzzle>(game);
     case SceneId::kBathPuzzle: return createScene<BathPuzzle>(game);
     case SceneId::kHallPuzzle: return createScene<HallPuzzle>(game);
+    case SceneId::kToyPuzzle: return createScene<ToyPuzzle>(game);
     default: return nullptr;
   }
 }

@@ -1,0 +1,105 @@
+#include "scenes/puzzles/toy_room/car.h"
+
+#include <functional>
+#include <utility>
+
+#include "scenes/kit/motions.h"
+#include "scenes/mechanics/repair/rubbing.h"
+#include "scenes/puzzles/toy_room/stands.h"
+#include "scenes/puzzles/toy_room/steps.h"
+
+namespace sparkle::repair::toy_room {
+namespace {
+
+constexpr Uniform kCar{404, 286};
+constexpr Uniform kDrops[] = {{384, 408}, {165, 312}, {314, 330}, {494, 320},
+                              {644, 298}, {234, 198}, {404, 232}, {572, 196}};
+constexpr ChildProp ItemHint{
+    .picture = "BlueHint.png", .at = {42, 41}, .scale = 1.5f, .z = 1, .visible = false};
+
+constexpr int kToolZ = 41;
+constexpr float kProbeScale = 0.25f;
+constexpr Place kSpraySlot = Uniform{1000, 420};
+constexpr Vec2 kSprayParking{840, -20};
+constexpr Grip kSprayGrip{.tip = Tip{.offset = {45, 85}, .scale = kProbeScale}};
+constexpr ToolSpec kTowel{
+    .panel = {.picture = "Towel.png", .at = Uniform{1000, 210}, .scale = 0.6f, .z = kToolZ},
+    .parking = {840, -10},
+    .grip = {.tip = Tip{.scale = kProbeScale, .hasParticles = true}}};
+
+}  // namespace
+
+Car::Car(RepairFrame& frame)
+    : RepairTask(frame),
+      roomCar_(scene_.add(inRoom("Car_1.png", {248, 364}))),
+      view_(scene_, "CarBG.png", {kWorkTable, onTable("R_Car.png", kCar, 31)}),
+      dirt_(view_.add(onTable("R_Car_Dirt.png", kCar))),
+      panel_(scene_, kToolPanel),
+      spray_(frame, kSpraySlot, kToolZ, kSprayGrip, kSprayParking),
+      towel_(frame, kTowel) {
+  for (const Uniform at : kDrops) {
+    Sprite& drop = view_.add(onTable("WaterDrop.png", at, 33));
+    drop.setOpacity(0);
+    drops_.push_back({.sprite = &drop, .marker = &scene_.addTo(drop, ItemHint)});
+  }
+}
+
+void Car::ToolTrue(int step) {
+  switch (step) {
+    case kTapCar: return awaitTap();
+    case kSprayCar: return TeleView();
+    case kWipeCar: return wipe();
+    case kCarClean: return sendToolsAway();
+  }
+}
+
+void Car::awaitTap() {
+  frame_.HandMoveCall(pointDown(Stretched{252, 458}));
+  frame_.onTap(roomCar_, [this] { frame_.advance(kSprayCar); });
+}
+
+void Car::TeleView() {
+  view_.open();
+  frame_.clicks(3);
+  std::reference_wrapper<PanelItem> items[] = {panel_, spray_, towel_};
+  scene_.after(slideInOneByOne(items, 0s) + 0.5s, [this] { sprayMud(); });
+}
+
+void Car::sprayMud() {
+  for (const Spot& drop : drops_) drop.marker->run(pulse(0.25s, 1.6f, 1.8f));
+  spray_.ArmingStep();
+  spray(spray_, {.code = kSprayCar, .spots = drops_, .done = thenCelebrate(kWipeCar)});
+}
+
+void Car::wipe() {
+  std::vector<Sprite*> water;
+  for (const Spot& drop : drops_) water.push_back(drop.sprite);
+  towel_.ArmingStep();
+  rub(towel_, {.code = kWipeCar,
+               .surface = &dirt_,
+               .fadeDown = std::move(water),
+               .hint = sweep(Stretched{170, 418}, 620),
+               .sparkles = {Stretched{398, 308}},
+               .done = thenCelebrate(kCarClean)});
+}
+
+Callback Car::thenCelebrate(int nextStep) {
+  return [this, nextStep] {
+    scene_.LevelComplete();
+    frame_.advance(nextStep, 1s);
+  };
+}
+
+void Car::sendToolsAway() {
+  panel_.moveOut(0.5s);
+  spray_.moveOutTo(kSpraySlot + kOffToTheRight, 0.5s);
+  scene_.after(towel_.moveOutTo(kTowel.panel.at + kOffToTheRight, 0.5s), [this] { close(); });
+}
+
+void Car::close() {
+  view_.close();
+  roomCar_.setPicture("Car_2.png");
+  scene_.after(1s, [this] { scene_.CallBaloon(); });
+}
+
+}  // namespace sparkle::repair::toy_room

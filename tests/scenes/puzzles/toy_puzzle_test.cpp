@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "scenes/mechanics/repair/sewing_repair.h"
+#include "scenes/puzzles/toy_room/steps.h"
+#include "support/driver.h"
+
+namespace sparkle::test {
+namespace {
+
+using namespace repair;
+using namespace repair::toy_room;
+
+class ToyPuzzle : public testing::Test {
+ protected:
+  void startAt(int step) { playTo(rig, SceneId::kToyPuzzle, step); }
+  void goOnTo(int step) { ASSERT_TRUE(Driver(rig).playToStage(step)); }
+  void take(std::string_view picture) { rig.press(centreOf(rig.sprite(picture))); }
+  void moveTo(Place place) { rig.move(rig.screen().at(place)); }
+  int step() const { return rig.scene().SceneStage; }
+
+  int countShown(std::string_view picture) const {
+    int count = 0;
+    rig.screen().visitVisible([&](Node& node, const engine::Affine&) {
+      const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      count += sprite && sprite->picture() == picture;
+    });
+    return count;
+  }
+
+  Rig rig;
+};
+
+TEST_F(ToyPuzzle, ANeedleBroughtToTheHandSewsTheTear) {
+  startAt(kSewTear);
+  take("JNeedle.png");
+  const Sprite& hand = rig.sprite("Handd.png");
+  ASSERT_TRUE(hand.isVisible());
+  rig.move(hand.position());
+  EXPECT_EQ(step(), kStitching);
+  EXPECT_FALSE(rig.scene().takesTouches());
+  EXPECT_EQ(countShown("JRope_Cut_01.png"), 0);
+
+  rig.wait(1.1s);
+  EXPECT_EQ(rig.sprite("Dameg_01.png").opacity(), 0);
+  EXPECT_EQ(countShown("JRope_Cut_01.png"), 1);
+}
+
+TEST_F(ToyPuzzle, OnlyTheSewingToolWhoseTurnItIsCanBeTaken) {
+  constexpr std::pair<int, std::string_view> kTurns[] = {{kSewTear, "JNeedle.png"},
+                                                         {kCutThreads, "scissors_Panle.png"},
+                                                         {kIronSeam, "Iron_Panle.png"}};
+  startAt(kSewTear);
+  for (const auto& [turn, due] : kTurns) {
+    goOnTo(turn);
+    rig.wait(0.6s);
+    for (const auto& [code, tool] : kTurns) {
+      take(tool);
+      EXPECT_EQ(rig.scene().DragTarget, tool == due ? code : kNothingHeld) << tool << turn;
+      rig.lift();
+    }
+    EXPECT_EQ(rig.sprite(due).opacity(), 255);
+    EXPECT_EQ(step(), turn);
+  }
+}
+
+TEST_F(ToyPuzzle, AFallingThreadCanBeCutAgainAndHoldsTheStepUp) {
+  startAt(kCutThreads);
+  rig.wait(0.6s);
+  constexpr Stretched kOnBothEnds{375, 460};
+  take("scissors_Panle.png");
+  moveTo(kOnBothEnds);
+  EXPECT_EQ(rig.timesPlayed("Twizzer.mp3"), 2);
+  moveTo(Place{kOnBothEnds} + Vec2{0, -2});
+  EXPECT_EQ(rig.timesPlayed("Twizzer.mp3"), 4);
+  rig.lift();
+  rig.wait(1s);
+  EXPECT_EQ(step(), kCutThreads);
+
+  rig.tap("scissors_Panle.png");
+  EXPECT_EQ(step(), kIronSeam);
+}
+
+TEST_F(ToyPuzzle, HeartAndScrewsShowOnlyWithTheRobotsOwnView) {
+  struct Case {
+    int step, hearts, screws;
+  };
+  startAt(kPlaceButton);
+  for (const Case expected :
+       {Case{kPlaceButton, 0, 0}, Case{kTapRobot, 0, 0}, Case{kTapEar, 1, 0}, Case{kTapHeart, 1, 2},
+        Case{kJoinFirstWire, 0, 0}, Case{kTapCar, 0, 0}, Case{kSprayCar, 0, 0}}) {
+    goOnTo(expected.step);
+    SCOPED_TRACE(expected.step);
+    EXPECT_EQ(countShown("RobotHeart2.png") + countShown("RobotHeart.png"), expected.hearts);
+    EXPECT_EQ(countShown("ScruAnim5.png"), expected.screws);
+  }
+}
+
+TEST_F(ToyPuzzle, TheRewiredRobotShowsHisLiveHeartBeforeHisViewCloses) {
+  startAt(kJoinThirdWire);
+  ASSERT_TRUE(Driver(rig).playUntil([&] { return step() == kTapCar; }));
+  rig.wait(1.3s);
+  EXPECT_EQ(countShown("RobotHeart.png"), 1);
+  EXPECT_EQ(countShown("ScruAnim5.png"), 2);
+  EXPECT_EQ(countShown("WireUpBG.png"), 0);
+  rig.wait(0.3s);
+  EXPECT_EQ(countShown("RobotBG.png"), 0);
+  EXPECT_EQ(countShown("Robot_2.png"), 1);
+}
+
+TEST_F(ToyPuzzle, TheFlameRoarsAnywhereAndOneContactCountsAtTheLift) {
+  startAt(kWeldLeftHand);
+  take("Welding.png");
+  moveTo(Uniform{800, 300});
+  ASSERT_EQ(rig.audio.looping.size(), 1u);
+  EXPECT_EQ(rig.audio.looping.begin()->second, "fire.mp3");
+  rig.lift();
+  EXPECT_TRUE(rig.audio.looping.empty());
+  EXPECT_EQ(step(), kWeldLeftHand);
+
+  take("Welding.png");
+  moveTo(Uniform{386, 502});
+  moveTo(Uniform{800, 300});
+  EXPECT_EQ(step(), kWeldLeftHand);
+  rig.lift();
+  EXPECT_EQ(step(), kTapLeftHand);
+}
+
+TEST_F(ToyPuzzle, ADroppedScrewReturnsToThePanelAndTheOpenHolesStay) {
+  struct Case {
+    int step;
+    std::string_view before, held;
+    int holes;
+  };
+  startAt(kSetFirstScrew);
+  for (const Case screw : {Case{kSetFirstScrew, "Skru_1.png", "Skru_2.png", 2},
+                           Case{kSetSecondScrew, "Skru_2.png", "Skru_3.png", 1}}) {
+    goOnTo(screw.step);
+    take(screw.before);
+    moveTo(Uniform{700, 300});
+    EXPECT_EQ(countShown(screw.held), 1);
+    rig.lift();
+    EXPECT_EQ(countShown(screw.before), 1);
+    EXPECT_EQ(countShown("ScruAnim1.png"), 0);
+    EXPECT_EQ(countShown("Hall.png"), screw.holes);
+  }
+}
+
+TEST_F(ToyPuzzle, TheSprayMarksOnlyDrySpotsAndOnlyWhileItIsHeld) {
+  startAt(kSprayCar);
+  take("WaterSpray.png");
+  EXPECT_EQ(countShown("BlueHint.png"), 8);
+  moveTo(Uniform{339, 323});
+  rig.lift();
+  EXPECT_EQ(countShown("BlueHint.png"), 0);
+  EXPECT_EQ(step(), kSprayCar);
+  take("WaterSpray.png");
+  EXPECT_EQ(countShown("BlueHint.png"), 7);
+}
+
+}  // namespace
+}  // namespace sparkle::test

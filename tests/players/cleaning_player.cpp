@@ -37,6 +37,12 @@ Gesture playTool(const Sight& sight, const ToolStage& stage) {
   });
 }
 
+Gesture playScoop(const Sight& sight, const ScoopStage& stage) {
+  const Node* target = stage.nextTarget();
+  Gesture gesture = sight.grab(stage.tool());
+  return target ? gesture.to(fingerFor(sight, *target, stage.blade())) : gesture;
+}
+
 Gesture playTap(const Sight& sight, const TapStage& stage) {
   const Sprite& target = stage.target();
   if (target.opacity() <= kRubbedAway) return sight.underHand(sceneBox(target));
@@ -47,6 +53,7 @@ Gesture playCleaning(const Sight& sight) {
   const Stage* stage = &dynamic_cast<const CleaningScene&>(sight.scene()).stage();
   if (const auto* carry = dynamic_cast<const CarryStage*>(stage)) return playCarry(sight, *carry);
   if (const auto* tool = dynamic_cast<const ToolStage*>(stage)) return playTool(sight, *tool);
+  if (const auto* scoop = dynamic_cast<const ScoopStage*>(stage)) return playScoop(sight, *scoop);
   if (const auto* tap = dynamic_cast<const TapStage*>(stage)) return playTap(sight, *tap);
   return {};
 }

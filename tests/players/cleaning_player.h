@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scenes/mechanics/cleaning/carry_stage.h"
+#include "scenes/mechanics/cleaning/scoop_stage.h"
 #include "scenes/mechanics/cleaning/tap_stage.h"
 #include "scenes/mechanics/cleaning/tool_stage.h"
 #include "support/sight.h"
@@ -12,6 +13,8 @@ namespace sparkle::test {
 Gesture playCarry(const Sight& sight, const cleaning::CarryStage& stage);
 // Takes the tool and works on its next target until that is done.
 Gesture playTool(const Sight& sight, const cleaning::ToolStage& stage);
+// Takes the scoop to its next piece or, if it is loaded, to the dustbin.
+Gesture playScoop(const Sight& sight, const cleaning::ScoopStage& stage);
 // Taps the target once the hand shows; one that cannot be seen, under the hand.
 Gesture playTap(const Sight& sight, const cleaning::TapStage& stage);
 

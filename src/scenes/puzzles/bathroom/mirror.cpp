@@ -210,7 +210,8 @@ Seconds Mirror::GlueTrace(Crack crack) {
 }
 
 void Mirror::takeTubeBack() {
-  tube_.dropGrip();
+  tube_.sprite().setPicture(kGlueTube.panel.picture);
+  tube_.sprite().setZ(kGlueTube.panel.z);
   frame_.advance(kPlaceUpperGlass, tube_.moveIn(0.5s, 0.5s) + 0.5s);
 }
 

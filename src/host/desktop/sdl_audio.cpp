@@ -1,5 +1,8 @@
 #include "host/desktop/sdl_audio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -22,13 +25,36 @@ Mix_Chunk* loopOf(const Mix_Chunk& whole) {
                            static_cast<Uint32>(samples.size_bytes()));
 }
 
+// Discards what is written to the standard error while it lives.
+class Hush {
+ public:
+  Hush() : saved_(dup(STDERR_FILENO)) { replaceStandardError(open("/dev/null", O_WRONLY)); }
+  Hush(const Hush&) = delete;
+  Hush& operator=(const Hush&) = delete;
+  ~Hush() { replaceStandardError(saved_); }
+
+ private:
+  static void replaceStandardError(int file) {
+    if (file < 0) return;
+    dup2(file, STDERR_FILENO);
+    close(file);
+  }
+
+  int saved_;
+};
+
+bool openDevice() {
+  // Where there is no card, the sound library prints a page of its own troubles.
+  const Hush hush;
+  // No change of format is allowed: at the files' own rate a first playing needs no resampling.
+  return Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0;
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path directory, engine::Log& log)
     : directory_(std::move(directory)), log_(log) {
-  // No change of format is allowed: at the files' own rate a first playing needs no resampling.
-  open_ = subsystem_.isRunning() &&
-          Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0;
+  open_ = subsystem_.isRunning() && openDevice();
   if (open_) {
     Mix_AllocateChannels(kVoices);
   } else {

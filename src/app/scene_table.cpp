@@ -9,6 +9,7 @@
 #include "scenes/puzzles/bedroom/bed_puzzle.h"
 #include "scenes/puzzles/hall/hall_puzzle.h"
 #include "scenes/puzzles/toy_room/toy_puzzle.h"
+#include "scenes/puzzles/kitchen/kitchen_puzzle.h"
 #include "scenes/rooms/room.h"
 
 namespace sparkle {
@@ -31,6 +32,7 @@ std::unique_ptr<engine::Scene> createSceneById(SceneId id, Game& game) {
     case SceneId::kAlphabetPuzzle: return createScene<AlphabetPuzzle>(game);
     case SceneId::kBedPuzzle: return createScene<BedPuzzle>(game);
     case SceneId::kBathPuzzle: return createScene<BathPuzzle>(game);
+    case SceneId::kKitchenPuzzle: return createScene<KitchenPuzzle>(game);
     case SceneId::kHallPuzzle: return createScene<HallPuzzle>(game);
     case SceneId::kToyPuzzle: return createScene<ToyPuzzle>(game);
     default: return nullptr;

@@ -8,8 +8,8 @@
 #include "scenes/puzzles/bathroom/bath_puzzle.h"
 #include "scenes/puzzles/bedroom/bed_puzzle.h"
 #include "scenes/puzzles/hall/hall_puzzle.h"
-#include "scenes/puzzles/toy_room/toy_puzzle.h"
 #include "scenes/puzzles/kitchen/kitchen_puzzle.h"
+#include "scenes/puzzles/toy_room/toy_puzzle.h"
 #include "scenes/rooms/room.h"
 
 namespace sparkle {

@@ -5,6 +5,8 @@
 #include "scenes/learning/puzzle_level.h"
 #include "scenes/menus/level_screen.h"
 #include "scenes/menus/main_screen.h"
+#include "scenes/pets/aquarium/aquarium_view.h"
+#include "scenes/pets/aquarium/level_aquerium.h"
 #include "scenes/puzzles/bathroom/bath_puzzle.h"
 #include "scenes/puzzles/bedroom/bed_puzzle.h"
 #include "scenes/puzzles/hall/hall_puzzle.h"
@@ -27,6 +29,8 @@ std::unique_ptr<engine::Scene> createSceneById(SceneId id, Game& game) {
     case SceneId::kLivingRoom: return createScene<cleaning::Room>(game, cleaning::LivingRoom);
     case SceneId::kGuestRoom: return createScene<cleaning::Room>(game, cleaning::GuestRoom);
     case SceneId::kDrawingRoom: return createScene<cleaning::Room>(game, cleaning::DrawingRoom);
+    case SceneId::kAquariumView: return createScene<aquarium::AquariumView>(game);
+    case SceneId::kLevelAquerium: return createScene<aquarium::LevelAquerium>(game);
     case SceneId::kPuzzleLevel: return createScene<PuzzleLevel>(game);
     case SceneId::kMatchPuzzle: return createScene<MatchPuzzle>(game);
     case SceneId::kAlphabetPuzzle: return createScene<AlphabetPuzzle>(game);

@@ -1,0 +1,70 @@
+#include "scenes/pets/aquarium/crack_gluing.h"
+
+namespace sparkle::aquarium {
+namespace {
+
+constexpr std::string_view kClosedTube = "Giue_Tube.png";
+constexpr Uniform kTubeHome{1010, 145};
+constexpr Uniform kNozzle{834, 330};
+
+}  // namespace
+
+CrackGluing::CrackGluing(TankScene& scene, Sprite& marker)
+    : scene_(scene),
+      marker_(marker),
+      tube_(scene.add(piece(kClosedTube, {1010, -855}, 15, 0.6f))),
+      crack_(scene.add(piece("Glass_Broken.png", {812, 278}, 10, 0.7f))),
+      glue_(scene.add(withOpacity(0, piece("Glue.png", {810, 278}, 13, 0.3f)))),
+      drop_(scene.add(hidden(piece("Glue_Drop.png", kNozzle, 14, 0.5f)))) {
+  glue_.setRotation(140);
+}
+
+void CrackGluing::present() {
+  scene_.HintHand.sprite.hide();
+  scene_.HintHand.glide({1050, 300}, {905, 440}, 0.5s);
+  scene_.HintHand.showAfter(1.5s);
+  tube_.run(moveTo(1s, scene_.at(kTubeHome)), scene_.touches(true));
+  scene_.put(marker_, Uniform{906, 384});
+}
+
+void CrackGluing::pick() {
+  if (!scene_.taps(tube_)) return;
+  scene_.DragTarget = kGlue;
+  scene_.HintHand.sprite.hide();
+  tube_.setPicture("GlueTube.png");
+}
+
+void CrackGluing::move(Vec2 finger) {
+  tube_.setPosition(finger);
+  if (tube_.meets(marker_)) squeeze();
+}
+
+void CrackGluing::lift() {
+  scene_.DragTarget = kNothingHeld;
+  scene_.HintHand.sprite.show();
+  tube_.setPicture(kClosedTube);
+  scene_.put(tube_, kTubeHome);
+}
+
+void CrackGluing::squeeze() {
+  scene_.DragTarget = kNothingHeld;
+  scene_.TouchEnable(false);
+  scene_.put(tube_, Uniform{915, 410});
+  drop_.show();
+  drop_.run(forever(moveTo(0.2s, scene_.at(Uniform{820, 306})), moveTo(0s, scene_.at(kNozzle))));
+  glue_.run(fadeTo(2s, 255), call([this] { DropHide(); }));
+}
+
+void CrackGluing::DropHide() {
+  scene_.SceneStage = kRefill;
+  drop_.stopActions();
+  drop_.hide();
+  glue_.run(fadeTo(1s, 0));
+  crack_.run(fadeTo(1s, 0));
+  tube_.setPicture(kClosedTube);
+  tube_.run(moveTo(1s, scene_.at(Uniform{950, -590})), scene_.presentStep());
+}
+
+void CrackGluing::clearAway() { tube_.run(moveTo(2s, scene_.at(Uniform{1010, -1355}))); }
+
+}  // namespace sparkle::aquarium

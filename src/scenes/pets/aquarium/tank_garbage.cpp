@@ -1,0 +1,81 @@
+#include "scenes/pets/aquarium/tank_garbage.h"
+
+namespace sparkle::aquarium {
+namespace {
+
+constexpr Prop kGarbage = piece("A_Garbage.png", {568, 276}, 3);
+constexpr Uniform kBinWaiting{1932, 138};
+constexpr Uniform kBinReady{1032, 138};
+constexpr Uniform kOverTheBin{1030, 364};
+
+}  // namespace
+
+TankGarbage::TankGarbage(TankScene& scene)
+    : scene_(scene),
+      garbage_(scene.add(kGarbage)),
+      binBack_(scene.add(piece("DustbinDown.png", kBinWaiting, 1, 1.25f))),
+      binFront_(scene.add(piece("DustbinUp.png", kBinWaiting, 3, 1.25f))),
+      BinMouth(scene.add(withOpacity(0, piece("Dummy.png", {1932, 250}, 5, {0.6f, 1.2f})))),
+      BinHintHand(scene.add(hidden(piece("Handd.png", kOverTheBin, 15)))) {
+  BinHintHand.run(
+      forever(moveTo(0.5s, scene.at(Uniform{1030, 344})), moveTo(0s, scene.at(kOverTheBin))));
+}
+
+void TankGarbage::present() {
+  scene_.HintHand.sprite.setFlipY(true);
+  scene_.HintHand.pulseAt({616, 352});
+  scene_.HintHand.showAfter(0.5s, scene_.touches(true));
+  slideBin(kBinWaiting, moveTo(1s, scene_.at(kBinReady)));
+  scene_.put(BinMouth, Uniform{1032, 200});
+}
+
+void TankGarbage::pick() {
+  if (!scene_.taps(garbage_)) return;
+  scene_.DragTarget = kThrowGarbage;
+  scene_.HintHand.sprite.hide();
+  BinHintHand.show();
+  garbage_.setZ(50);
+  garbage_.run(scaleTo(0.2s, scene_.scaled(0.87f)), scaleTo(0.2s, scene_.scaled(0.8f)));
+}
+
+void TankGarbage::move(Vec2 finger) {
+  scene_.FingerProbe.setPosition(finger);
+  garbage_.setPosition(finger);
+  if (scene_.FingerProbe.meets(BinMouth)) throwIn();
+}
+
+void TankGarbage::throwIn() {
+  BinHintHand.stopActions();
+  BinHintHand.hide();
+  scene_.TouchEnable(false);
+  scene_.park(BinMouth);
+  scene_.park(scene_.FingerProbe);
+  scene_.DragTarget = kNothingHeld;
+  scene_.SceneStage = kSpray;
+  scene_.put(garbage_, Uniform{1030, 215});
+  garbage_.run(scaleTo(0.5s, 0), delay(0.5s), scene_.presentStep());
+  scene_.CallSound("pop_up_close.mp3");
+}
+
+void TankGarbage::lift() {
+  scene_.DragTarget = kNothingHeld;
+  scene_.HintHand.sprite.show();
+  BinHintHand.hide();
+  scene_.put(garbage_, kGarbage.at);
+  garbage_.setZ(kGarbage.z);
+  garbage_.setScale(scene_.scaled(kGarbage.scale));
+  scene_.park(scene_.FingerProbe);
+}
+
+void TankGarbage::sendBinAway() {
+  slideBin(kBinReady, sequence(delay(1s), moveTo(0.5s, scene_.at(kBinWaiting))));
+}
+
+void TankGarbage::slideBin(Uniform from, const Action& slide) {
+  for (Sprite* half : {&binBack_, &binFront_}) {
+    scene_.put(*half, from);
+    half->run(slide);
+  }
+}
+
+}  // namespace sparkle::aquarium

@@ -6,6 +6,7 @@ namespace {
 constexpr Prop kClosedPipe = piece("WaterPipe1.png", {1034, 1390}, 9, 0.75f);
 constexpr Uniform kAtTheTank{1034, 390};
 constexpr Uniform kPipeTap{1068, 305};
+constexpr std::string_view kGush = "add_powder.mp3";
 
 constexpr std::string_view kBubbles = "particle_Bubble.plist";
 constexpr Uniform kLeftVent{366, 255};
@@ -60,8 +61,8 @@ void TankDrainRefill::refill() {
 void TankDrainRefill::open(Step next, Sizing waterScale) {
   leaveStep(next);
   pipe_.setPicture("WaterPipe2.png");
-  const Action gush = scene_.sound("add_powder.mp3");
-  scene_.run(gush, delay(2s), gush, delay(2s), gush);
+  scene_.CallSound(kGush);
+  scene_.run(delay(2s), scene_.sound(kGush), delay(2s), scene_.sound(kGush));
   scene_.water.run(scaleTo(6s, scene_.scaled(waterScale)), scene_.presentStep());
 }
 

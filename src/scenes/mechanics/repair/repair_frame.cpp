@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "scenes/mechanics/probe.h"
-#include "scenes/mechanics/success_burst.h"
 
 namespace sparkle::repair {
 namespace {
@@ -94,10 +93,10 @@ void RepairFrame::clicks(int count, Seconds first, Seconds every) {
   for (int i = 0; i < count; ++i) clicksAt({first + i * every});
 }
 
-void RepairFrame::ParticalCleanStars(const std::vector<Place>& points) {
+void RepairFrame::ParticalCleanStars(const std::vector<Place>& points, std::string_view stars) {
   std::vector<Vec2> placed;
   for (const Place point : points) placed.push_back(scene.at(point));
-  scene.run(SuccessBursts(scene, placed));
+  scene.run(SuccessBursts(scene, placed, stars));
 }
 
 // ---- Jobs ----

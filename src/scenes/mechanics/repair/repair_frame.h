@@ -11,6 +11,7 @@
 #include "scenes/mechanics/looped_sound.h"
 #include "scenes/mechanics/repair/hint.h"
 #include "scenes/mechanics/repair/job.h"
+#include "scenes/mechanics/success_burst.h"
 
 namespace sparkle::repair {
 
@@ -69,7 +70,7 @@ class RepairFrame {
   // `count` of them, from `first` on.
   void clicks(int count, Seconds first = 0.5s, Seconds every = 0.25s);
   // The reward for something finished: a sound, stars at each point and a praise voice.
-  void ParticalCleanStars(const std::vector<Place>& points);
+  void ParticalCleanStars(const std::vector<Place>& points, std::string_view stars = kSuccessStars);
 
   // ---- Jobs ----
 

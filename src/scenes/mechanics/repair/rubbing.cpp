@@ -40,7 +40,7 @@ class RubJob final : public ToolJob {
     scene.meter.setVisible(false);
     if (std::exchange(isFinished_, true)) return;
     frame_.hand.hide();
-    frame_.ParticalCleanStars(rubbing_.sparkles);
+    frame_.ParticalCleanStars(rubbing_.sparkles, rubbing_.stars);
     if (rubbing_.finished) rubbing_.finished();
   }
 

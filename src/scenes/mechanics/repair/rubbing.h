@@ -16,6 +16,7 @@ struct Rubbing {
   std::vector<Sprite*> fadeDown{};
   std::optional<Hint> hint{};
   std::vector<Place> sparkles{};
+  std::string_view stars = kSuccessStars;
   std::string_view sound = kScrubSound;
   // Whether a surface that is rubbed on past nothing goes out of reach, which ends the sound.
   bool parksSurface = true;

@@ -49,14 +49,16 @@ class SprayJob final : public ToolJob {
 
 }  // namespace
 
-WaterSpray::WaterSpray(RepairFrame& frame, Place slot, int z, const Grip& grip, Vec2 parking)
+WaterSpray::WaterSpray(RepairFrame& frame, Place slot, int z, const Grip& grip, Vec2 parking,
+                       Pulse pulse)
     : Tool(frame, {.panel = {.picture = "WaterSpray.png",
                              .at = slot,
                              .scale = 0.6f,
                              .z = z,
                              .anchor = {0.5f, 0.4f}},
                    .parking = parking,
-                   .grip = grip}),
+                   .grip = grip,
+                   .pulse = pulse}),
       trigger_(screen_, sprite_) {}
 
 void WaterSpray::work(bool isOnTarget) {

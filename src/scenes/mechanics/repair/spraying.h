@@ -11,8 +11,8 @@ namespace sparkle::repair {
 // The spray bottle, whose trigger is squeezed whenever it works.
 class WaterSpray final : public Tool {
  public:
-  WaterSpray(RepairFrame& frame, Place slot, int z, const Grip& grip,
-             Vec2 parking = kOffToTheRight);
+  WaterSpray(RepairFrame& frame, Place slot, int z, const Grip& grip, Vec2 parking = kOffToTheRight,
+             Pulse pulse = {});
 
   void work(bool isOnTarget) override;
 

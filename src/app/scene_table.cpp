@@ -13,6 +13,7 @@
 #include "scenes/puzzles/kitchen/kitchen_puzzle.h"
 #include "scenes/puzzles/toy_room/toy_puzzle.h"
 #include "scenes/rooms/room.h"
+#include "scenes/washing/pool/swimming_view.h"
 
 namespace sparkle {
 
@@ -39,6 +40,7 @@ std::unique_ptr<engine::Scene> createSceneById(SceneId id, Game& game) {
     case SceneId::kKitchenPuzzle: return createScene<KitchenPuzzle>(game);
     case SceneId::kHallPuzzle: return createScene<HallPuzzle>(game);
     case SceneId::kToyPuzzle: return createScene<ToyPuzzle>(game);
+    case SceneId::kSwimmingView: return createScene<pool::SwimmingView>(game);
     default: return nullptr;
   }
 }

@@ -1,0 +1,102 @@
+#include "scenes/washing/pool/swimming_view.h"
+
+#include "scenes/mechanics/cleaning/families.h"
+#include "scenes/mechanics/cleaning/garbage_stage.h"
+#include "scenes/mechanics/cleaning/wall_stages.h"
+#include "scenes/washing/pool/net_scoop.h"
+#include "scenes/washing/pool/repairs.h"
+
+namespace sparkle::pool {
+namespace {
+
+using namespace cleaning;
+
+constexpr SceneTraits kTraits{
+    .id = SceneId::kSwimmingView, .level = 2, .ending = Ending::kCelebrate};
+constexpr int kHandZ = 10;
+
+enum Step { kBinsIn = 100, kNetGone = 1, kWallWiped = 8 };
+
+constexpr ItemRow kGarbage[] = {
+    {{1094, 296}, "Garbage_1.png"}, {{240, 458}, "Garbage_3.png"},  {{632, 56}, "Garbage_4.png"},
+    {{45, 404}, "Garbage_5.png"},   {{1056, 446}, "Garbage_7.png"}, {{530, 118}, "Garbage_8.png"},
+    {{340, 448}, "Garbage_9.png"},  {{918, 98}, "Garbage_10.png"},  {{59, 70}, "Garbage_11.png"},
+    {{608, 448}, "Garbage_12.png"}, {{125, 262}, "Garbage_15.png"}, {{438, 416}, "Garbage_16.png"},
+    {{1048, 74}, "Garbage_17.png"}, {{388, 132}, "Garbage_18.png"}};
+
+constexpr ItemRow kDirtSpots[] = {
+    {.at = {51, 252}, .hint = Vec2{239, 78}},
+    {.at = {248, 58}, .hint = Vec2{150, 93}},
+    {.at = {526, 440}, .picture = "D_FloorDirt_5.png", .hint = Vec2{104, 59}},
+    {.at = {776, 64}, .hint = Vec2{239, 78}},
+    {.at = {1004, 368}, .hint = Vec2{104, 59}},
+};
+constexpr Family kDeckDirt{
+    .stem = "D_FloorDirt_", .z = 6, .burst = "Untitled14.plist", .rows = kDirtSpots};
+
+constexpr ItemRow kPuddles[] = {
+    {.at = {113, 348}, .hint = Vec2{239, 85}},  {.at = {418, 66}, .hint = Vec2{192, 47}},
+    {.at = {864, 442}, .hint = Vec2{156, 55}},  {.at = {964, 58}, .hint = Vec2{186, 41}},
+    {.at = {1016, 318}, .hint = Vec2{118, 29}},
+};
+constexpr Family kDeckWater{.stem = "D_FloorWater_",
+                            .scale = 0.5f,
+                            .z = 8,
+                            .hintSizes = {.first = 2, .second = 1.8f},
+                            .burst = "Untitled15.plist",
+                            .rows = kPuddles};
+
+constexpr Stretched kStainPoints[] = {{570, 560}, {280, 560}, {920, 560}};
+constexpr ItemRow kStains[] = {
+    {.at = kStainPoints[0], .picture = "S_WallDirt.png", .hint = Vec2{568, 89}},
+    {.at = kStainPoints[1], .hint = Vec2{150, 138}},
+    {.at = kStainPoints[2], .hint = Vec2{150, 138}},
+};
+constexpr Family kWallDirt{.stem = "D_WallDirt_",
+                           .scale = PerAxis{1},
+                           .z = 7,
+                           .hintSizes = {.resting = 1, .first = 1.1f, .second = 1},
+                           .rows = kStains};
+constexpr WholeWall kWipe{.strokeFrom = {1000, 590},
+                          .strokeTo = {200, 590},
+                          .strokeOut = 1s,
+                          .strokeBack = 1s,
+                          .bursts = kStainPoints};
+
+constexpr Tool kWallTowel = [] {
+  Tool towel = Towel;
+  towel.leavesTo = Stretched{1940, 145};
+  return towel;
+}();
+// The towel's way out, and a pause for the celebration.
+constexpr Seconds kUntilRepairs = 0.75s + 1.5s;
+
+}  // namespace
+
+SwimmingView::SwimmingView(Game& game) : CleaningScene(game, kTraits, kHandZ) {
+  add(backdrop("SwimmingBG.png"));
+
+  const Dustbin& bin = addStage<BinsInStage>(kBinsIn, kLeftBin).bin;
+  addStage<NetScoop>(bin);
+  addStage<ScriptedStage>(kNetGone, [this] {
+    advance();
+    ToolTrue();
+  });
+  addStage<GarbageStage>(StageGarbage, kGarbagePieces.of(kGarbage), bin);
+  addStage<RubStage>(StageFloorDirt, kDeckDirt, DirtBrush);
+  addStage<RubStage>(StageFloorWater, kDeckWater, WaterBrush);
+
+  const Wall wall(*this, kWallDirt);
+  addStage<SprayStage>(StageSpray, wall, SprayBottle);
+  HintHand& SweepHand =
+      addStage<WholeWallStage>(StageTowel, wall, kWallTowel, kWipe).StrokeHintHand;
+  addStage<ScriptedStage>(kWallWiped, [this, wall] {
+    advance();
+    LevelComplete();
+    run(delay(kUntilRepairs), call([wall] { wall.clearAway(); }), armStage());
+  });
+
+  addStage<Repairs>(SweepHand);
+}
+
+}  // namespace sparkle::pool

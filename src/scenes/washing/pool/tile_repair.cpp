@@ -1,0 +1,229 @@
+#include "scenes/washing/pool/tile_repair.h"
+
+#include <utility>
+
+#include "scenes/mechanics/repair/drag_to_target.h"
+#include "scenes/mechanics/repair/rubbing.h"
+#include "scenes/washing/pool/steps.h"
+
+namespace sparkle::pool {
+namespace {
+
+using namespace repair;
+
+enum Held { kChiselOnFirst = 51, kChiselOnSecond, kTrowelHeld, kFirstTileHeld, kSecondTileHeld };
+
+constexpr int kCloseUpHandZ = 40;
+constexpr std::string_view kRubStars = "Untitled17.plist";
+
+// ---- On the deck ----
+
+constexpr Prop kCrack{
+    .picture = "Swimming_Creck.png", .at = Stretched{580, 398}, .scale = 0.6f, .z = 4};
+constexpr Prop kFoldedUmbrella{
+    .picture = "Umbrell_2.png", .at = Stretched{15, 550}, .scale = 0.6f, .z = 1};
+constexpr ChildProp kUmbrellaStand{.picture = "Umbrell_3.png", .at = {150, -10}, .z = 1};
+
+// ---- In the close-up ----
+
+constexpr Prop closeUp(std::string_view picture, Uniform at, int z) {
+  return {.picture = picture, .at = at, .scale = 0.6f, .z = z};
+}
+
+constexpr Prop kOldTiles = closeUp("Tiles.png", {454, 290}, 31);
+constexpr Prop kBigCrack = closeUp("BigCreck.png", {454, 290}, 32);
+constexpr Prop kFirstPatch = closeUp("CementGlue_1.png", {240, 294}, 33);
+constexpr Prop kSecondPatch = closeUp("CementGlue_2.png", {658, 294}, 33);
+constexpr Prop kCement = closeUp("Cement_4.png", {456, 294}, 34);
+
+constexpr Uniform kUpperSlot{1035, 435};
+constexpr Uniform kLowerSlot{1035, 230};
+
+constexpr ToolSpec kChisel{
+    .panel = closeUp("ToolBreak.png", kUpperSlot, 32),
+    .parking = kOffScreen,
+    .grip = {.tip = Tip{.offset = {-80, -50}}},
+    .pulse = kSwelling,
+    .inUse = Prop{.picture = "BreakUse.png",
+                  .at = kUpperSlot,
+                  .scale = 0.6f,
+                  .z = 40,
+                  .anchor = {0.7f, 0.7f}},
+};
+constexpr ToolSpec kTrowel{
+    .panel = closeUp("ToolCement.png", kLowerSlot, 32),
+    .parking = kOffScreen,
+    .grip = {.tip = Tip{.offset = {-110, -30}}},
+    .pulse = kSwelling,
+    .inUse = Prop{.picture = "CementUse.png",
+                  .at = kLowerSlot,
+                  .scale = 0.5f,
+                  .z = 40,
+                  .anchor = {0.85f, 0.8f}},
+};
+
+constexpr ToolSpec newTile(std::string_view picture, Uniform slot) {
+  return {.panel = closeUp(picture, slot, 32),
+          .parking = kOffScreen,
+          .grip = {.scale = 1.f, .z = 50, .tip = Tip{.scale = 0.2f}},
+          .pulse = kShrinking,
+          .returnZ = 50};
+}
+
+struct TilePlace {
+  Prop laid;
+  int code;
+  Hint hint;
+  Uniform stars;
+};
+
+constexpr Prop laidTile(std::string_view picture, Uniform at) {
+  return {.picture = picture, .at = at, .scale = 0.6f, .z = 35, .visible = false};
+}
+
+constexpr TilePlace kPlaces[] = {
+    {laidTile("SetTile1.png", {238, 287}),
+     kFirstTileHeld,
+     pointDown(Stretched{250, 490}),
+     {254, 298}},
+    {laidTile("SetTile2.png", {666, 287}),
+     kSecondTileHeld,
+     pointDown(Stretched{630, 510}),
+     {660, 298}},
+};
+
+constexpr Hint kSpreading{.at = Stretched{600, 490}, .by = {-400, -10}, .out = 1s, .back = 1s};
+
+}  // namespace
+
+TileRepair::TileRepair(RepairFrame& frame)
+    : RepairTask(frame),
+      umbrella_(scene_.add(kFoldedUmbrella)),
+      umbrellaStand_(scene_.addTo(umbrella_, kUmbrellaStand)),
+      crack_(scene_.add(kCrack)),
+      TileView(scene_, "TilesBg.png"),
+      firstPatch_(addLayer(kFirstPatch)),
+      secondPatch_(addLayer(kSecondPatch)),
+      cement_(addLayer(kCement)),
+      places_{&TileView.add(kPlaces[0].laid), &TileView.add(kPlaces[1].laid)},
+      panel_(scene_, toolPanel(kUpperSlot.x), kOffScreen),
+      chisel_(frame, kChisel),
+      trowel_(frame, kTrowel),
+      newTiles_{Tool(frame, newTile("Tiles_1.png", kUpperSlot)),
+                Tool(frame, newTile("Tiles_2.png", kLowerSlot))} {
+  TileView.add(kOldTiles);
+  TileView.add(kBigCrack);
+}
+
+TileRepair::Layer TileRepair::addLayer(const Prop& prop) {
+  Sprite& shown = TileView.add(prop);
+  shown.setOpacity(0);
+  return {shown, addRubCounterSprite(scene_, prop)};
+}
+
+void TileRepair::ToolTrue(int step) {
+  switch (step) {
+    case kTapCrack:
+      frame_.HandMoveCall(pointDown(Stretched{582, 484}));
+      frame_.onTap(crack_, [this] { openTileView(); });
+      break;
+    case kBreakFirstTile: breakFirstTile(); break;
+    case kBreakSecondTile: breakSecondTile(); break;
+    case kSpreadCement: spreadCement(); break;
+    case kNewTilesComeIn: bringNewTiles(); break;
+    case kSetFirstTile:
+      newTiles_[0].ArmingStep();
+      offerTile(0, [this] { frame_.proceed(kSetSecondTile); });
+      break;
+    case kSetSecondTile:
+      // A quick child may take the tile before it starts to pulse.
+      frame_.inStepAfter(1s, [this] { newTiles_[1].ArmingStep(); });
+      offerTile(1, frame_.thenAdvance(kOpenUmbrella, 1s));
+      break;
+    case kOpenUmbrella:
+      panel_.sprite().run(delay(kSlide), vanish(), delay(1s), call([this] { closeTileView(); }));
+      break;
+  }
+}
+
+void TileRepair::openTileView() {
+  TileView.open();
+  frame_.hand.sprite().setZ(kCloseUpHandZ);
+  panel_.moveIn(kSlide, 0.25s);
+  chisel_.moveIn(kSlide, 0.25s);
+  frame_.advance(kBreakFirstTile, trowel_.moveIn(kSlide, 0.25s) + 0.5s);
+}
+
+void TileRepair::breakFirstTile() {
+  chisel_.ArmingStep();
+  rub(chisel_, {.code = kChiselOnFirst,
+                .surface = &firstPatch_.RubCounterSprite,
+                .fadeUp = {&firstPatch_.shown},
+                .hint = kPlaces[0].hint,
+                .sparkles = {Uniform{254, 298}},
+                .stars = kRubStars,
+                .finished = [this] { frame_.proceed(kBreakSecondTile); }});
+}
+
+// The chisel is still in the hand, and works straight on.
+void TileRepair::breakSecondTile() {
+  frame_.hold(rub(chisel_, {.code = kChiselOnSecond,
+                            .surface = &secondPatch_.RubCounterSprite,
+                            .fadeUp = {&secondPatch_.shown},
+                            .hint = kPlaces[1].hint,
+                            .sparkles = {Uniform{658, 298}},
+                            .stars = kRubStars,
+                            .done = [this] { frame_.proceed(kSpreadCement, 0s); }}));
+  frame_.HandMoveCall(kPlaces[1].hint);
+  scene_.meter.ShowProgressBar();
+}
+
+void TileRepair::spreadCement() {
+  trowel_.IdlePulse();
+  rub(trowel_, {.code = kTrowelHeld,
+                .surface = &cement_.RubCounterSprite,
+                .fadeUp = {&cement_.shown},
+                .hint = kSpreading,
+                .sparkles = {Stretched{254, 298}, Stretched{658, 298}},
+                .stars = kRubStars,
+                .done = frame_.thenAdvance(kNewTilesComeIn, 0s)});
+}
+
+void TileRepair::bringNewTiles() {
+  chisel_.moveOut(kSlide, 0.25s);
+  const Seconds toolsGone = trowel_.moveOut(kSlide, 0.25s);
+  newTiles_[0].moveIn(kSlide, toolsGone);
+  frame_.advance(kSetFirstTile, newTiles_[1].moveIn(kSlide, toolsGone));
+}
+
+void TileRepair::offerTile(std::size_t tile, Callback set) {
+  DragToTarget(newTiles_[tile], {.code = kPlaces[tile].code,
+                                 .target = places_[tile],
+                                 .hint = kPlaces[tile].hint,
+                                 .arrived = [this, tile, set = std::move(set)] {
+                                   newTiles_[tile].sprite().hide();
+                                   places_[tile]->show();
+                                   frame_.ParticalCleanStars({kPlaces[tile].stars});
+                                   set();
+                                 }});
+}
+
+void TileRepair::closeTileView() {
+  crack_.setOpacity(0);
+  TileView.close();
+  scene_.LevelComplete();
+  frame_.inStepAfter(1s, [this] {
+    frame_.HandMoveCall(pointUp(Stretched{53, 470}));
+    frame_.onTap(umbrella_, [this] { openUmbrella(); });
+  });
+}
+
+void TileRepair::openUmbrella() {
+  frame_.hand.hide();
+  umbrella_.setPicture("Umbrell_1.png");
+  umbrella_.setPosition(scene_.at(Stretched{57, 550}));
+  umbrellaStand_.setPosition({150, 10});
+  frame_.proceed(kTapChair);
+}
+
+}  // namespace sparkle::pool

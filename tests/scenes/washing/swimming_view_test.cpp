@@ -20,7 +20,7 @@ class Pool : public testing::Test {
   Vec2 middleOf(std::string_view picture) const { return centreOf(rig.sprite(picture)); }
 
   void take(std::string_view picture) { rig.press(middleOf(picture)); }
-  void bagTo(Vec2 point) { rig.move(point - NetScoop::kBagOffset); }
+  void bagTo(Vec2 point) { rig.move(point - kNet.blade); }
   void rubAt(Vec2 finger, int moves) {
     for (int i = 0; i < moves; ++i) rig.move(finger + Vec2{static_cast<float>(i % 2), 0});
   }
@@ -56,7 +56,7 @@ TEST_F(Pool, TheNetTakesAllTenPiecesInOneHoldAndLeavesAtTheLift) {
   }
   EXPECT_EQ(dumpSteps, (std::vector{103, 105, 107, 109, 1111, 113, 115, 117, 119, 121}));
 
-  rubAt(kBinMouth - NetScoop::kBagOffset, 60);
+  rubAt(kBinMouth - kNet.blade, 60);
   EXPECT_EQ(rig.timesPlayed("pop_up_close.mp3"), 10);
   EXPECT_EQ(stage(), 121);
   rig.lift();

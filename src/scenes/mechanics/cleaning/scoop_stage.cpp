@@ -30,7 +30,7 @@ ScoopStage::ScoopStage(CleaningScene& scene, int number, const Family& pieces, c
       pieces_(scene, pieces),
       Scooper(scene.add({.picture = scoop.picture,
                          .at = kParked,
-                         .scale = kScoopScale,
+                         .scale = scoop.arrivalScale,
                          .z = kScoopZ,
                          .anchor = scoop.anchor})) {}
 
@@ -112,7 +112,9 @@ void ScoopStage::dump() {
   piece.setOpacity(kDumpedOpacity);
   piece.setPosition(bin_.landing(180));
   piece.run(together(moveTo(0.5s, bin_.landing(160)), scaleTo(0.5s, 0)), scene_.touches(true));
-  scene_.after(0.25s, [&piece] { piece.setZ(Dustbin::kInsideZ); });
+  if (current_ < scoop_.piecesFallingInside) {
+    scene_.after(0.25s, [&piece] { piece.setZ(Dustbin::kInsideZ); });
+  }
   scene_.run(delay(0.15s), scene_.sound("pop_up_close.mp3"), delay(0.5s), scene_.praise());
 
   const bool wasLast = current_ + 1 == pieces_.size();

@@ -3,6 +3,8 @@
 // DragTarget has the same value while the scoop is held.
 #pragma once
 
+#include <limits>
+
 #include "scenes/mechanics/cleaning/dustbin.h"
 #include "scenes/mechanics/cleaning/items.h"
 
@@ -19,6 +21,10 @@ struct Scoop {
   Vec2 anchor;
   // The FingerProbe, from the finger.
   Vec2 blade;
+  // Its size as it slides in.
+  float arrivalScale = 0.6f;
+  // Only so many pieces, from the first on, fall in behind the bin's front.
+  std::size_t piecesFallingInside = std::numeric_limits<std::size_t>::max();
 };
 
 class ScoopStage : public Stage {

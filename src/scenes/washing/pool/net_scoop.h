@@ -1,41 +1,37 @@
-// Fishing the litter out of the pool, piece by piece and in order: the net scoops one up, empties
-// it into the dustbin, and goes on to the next without being put down.
+// Fishing the litter out of the pool. The piece that has been caught shows through the net's mesh.
 #pragma once
 
-#include "scenes/mechanics/cleaning/dustbin.h"
-#include "scenes/mechanics/cleaning/items.h"
+#include "scenes/mechanics/cleaning/scoop_stage.h"
 
 namespace sparkle::pool {
 
-class NetScoop final : public cleaning::Stage {
+inline constexpr cleaning::Scoop kNet{.picture = "Fishing_Net_Use.png",
+                                      .anchor = {0.95f, 0.95f},
+                                      .blade = {-140, -30},
+                                      .arrivalScale = 0.75f,
+                                      .piecesFallingInside = 5};
+
+class NetScoop final : public cleaning::ScoopStage {
  public:
-  // From the finger, which holds the end of the handle.
-  static constexpr Vec2 kBagOffset{-140, -30};
-
-  NetScoop(cleaning::CleaningScene& scene, const cleaning::Dustbin& bin);
-
-  void present() override;
-  void arm() override { bin_.pointHand(); }
-  void pick() override;
-  void move(Vec2 finger) override;
-  void lift() override;
-  void leave() override;
-
-  const Sprite& net() const { return net_; }
-  // What the bag has to meet next; none once the last piece is in the bin.
-  const Node* nextTarget() const;
+  NetScoop(cleaning::CleaningScene& scene, const cleaning::Family& pieces,
+           const cleaning::Dustbin& bin)
+      : ScoopStage(scene, cleaning::StageScoop, pieces, kNet, bin),
+        NetLoad(scene.addTo(tool(), kLoad)) {
+    scene.addTo(tool(), kRim);
+  }
 
  private:
-  bool isLoaded() const { return NetLoad.isVisible(); }
-  void scoop();
-  void dump();
-  void pulseAtRest();
+  static constexpr ChildProp kLoad{
+      .picture = "S_Garbage_1.png", .at = {73, 130}, .scale = 0.9f, .z = 1, .visible = false};
+  static constexpr ChildProp kRim{.picture = "Fishing_Net_Upper.png", .at = {165, 98}, .z = 2};
 
-  cleaning::Dustbin bin_;
-  cleaning::Items pieces_;
-  Sprite& net_;
+  void showLoad(const Sprite& piece) override {
+    NetLoad.setPicture(piece.picture());
+    NetLoad.show();
+  }
+  void showEmpty() override { NetLoad.hide(); }
+
   Sprite& NetLoad;
-  std::size_t current_ = 0;
 };
 
 }  // namespace sparkle::pool

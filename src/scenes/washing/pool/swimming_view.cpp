@@ -15,7 +15,18 @@ constexpr SceneTraits kTraits{
     .id = SceneId::kSwimmingView, .level = 2, .ending = Ending::kCelebrate};
 constexpr int kHandZ = 10;
 
-enum Step { kBinsIn = 100, kNetGone = 1, kWallWiped = 8 };
+enum Step { kNetGone = 1, kWallWiped = 8 };
+
+constexpr ItemRow kFloatingPieces[] = {
+    {.at = {308, 328}, .hint = Vec2{66, 27}}, {.at = {468, 354}, .hint = Vec2{52, 28}},
+    {.at = {352, 234}, .hint = Vec2{50, 34}}, {.at = {458, 178}, .hint = Vec2{55, 36}},
+    {.at = {518, 266}, .hint = Vec2{71, 42}}, {.at = {644, 330}, .hint = Vec2{52, 34}},
+    {.at = {656, 206}, .hint = Vec2{50, 24}}, {.at = {810, 338}, .hint = Vec2{53, 46}},
+    {.at = {788, 230}, .hint = Vec2{62, 32}}, {.at = {910, 182}, .hint = Vec2{45, 31}}};
+constexpr Family kFloating{.stem = "S_Garbage_",
+                           .z = 12,
+                           .hintSizes = {.first = 1.7f, .second = 1.5f},
+                           .rows = kFloatingPieces};
 
 constexpr ItemRow kGarbage[] = {
     {{1094, 296}, "Garbage_1.png"}, {{240, 458}, "Garbage_3.png"},  {{632, 56}, "Garbage_4.png"},
@@ -76,8 +87,8 @@ constexpr Seconds kUntilRepairs = 0.75s + 1.5s;
 SwimmingView::SwimmingView(Game& game) : CleaningScene(game, kTraits, kHandZ) {
   add(backdrop("SwimmingBG.png"));
 
-  const Dustbin& bin = addStage<BinsInStage>(kBinsIn, kLeftBin).bin;
-  addStage<NetScoop>(bin);
+  const Dustbin& bin = addStage<BinsInStage>(StageScoopBinIn, kLeftBin).bin;
+  addStage<NetScoop>(kFloating, bin);
   addStage<ScriptedStage>(kNetGone, [this] {
     advance();
     ToolTrue();

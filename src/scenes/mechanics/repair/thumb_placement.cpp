@@ -13,7 +13,7 @@ ToolSpec thumbOf(const Piece& piece, const PieceStyle& style) {
                            .at = piece.slot,
                            .scale = style.scale,
                            .z = style.z,
-                           .opacity = PickableOpacity},
+                           .opacity = style.waitingOpacity},
                  .parking = style.parking,
                  .grip = style.grip,
                  .returnsTo = piece.returnsTo,
@@ -46,7 +46,7 @@ void ThumbPlacement::offer(Callback done, std::function<void(std::size_t)> place
 }
 
 void ThumbPlacement::place(std::size_t piece) {
-  thumbs[piece].sprite().setOpacity(kPlaced);
+  thumbs[piece].sprite().setOpacity(style_.placedOpacity);
   thumbs[piece].sprite().setZ(style_.z);
   if (placed_) placed_(piece);
   PuzzleComplt();
@@ -54,7 +54,9 @@ void ThumbPlacement::place(std::size_t piece) {
 }
 
 void ThumbPlacement::PuzzleComplt() {
-  const auto isPlaced = [](const Tool& thumb) { return thumb.sprite().opacity() == kPlaced; };
+  const auto isPlaced = [this](const Tool& thumb) {
+    return thumb.sprite().opacity() == style_.placedOpacity;
+  };
   if (std::ranges::all_of(thumbs, isPlaced)) done_();
 }
 

@@ -37,6 +37,8 @@ struct PieceStyle {
   std::optional<int> returnZ{};
   float targetScale = 0.2f;
   bool pulsesAfterMiss = false;
+  int waitingOpacity = PickableOpacity;
+  int placedOpacity = kPlaced;
 };
 
 class ThumbPlacement {

@@ -9,6 +9,7 @@ const PlayerOf kBedPuzzle{SceneId::kBedPuzzle, playPuzzle};
 const PlayerOf kBathPuzzle{SceneId::kBathPuzzle, playPuzzle};
 const PlayerOf kKitchenPuzzle{SceneId::kKitchenPuzzle, playPuzzle};
 const PlayerOf kHallPuzzle{SceneId::kHallPuzzle, playPuzzle};
+const PlayerOf kGardenPuzzle{SceneId::kGardenPuzzle, playPuzzle};
 
 }  // namespace
 

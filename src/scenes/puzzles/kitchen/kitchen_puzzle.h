@@ -18,7 +18,7 @@ class KitchenPuzzle final : public repair::RepairPuzzle {
 
   repair::PanelItem panel_{*this, repair::kToolPanel};
   repair::kitchen::Wall wall_{frame_, panel_};
-  repair::kitchen::Lamp lamp_{frame_};
+  repair::LampRepair lamp_{frame_, repair::kitchen::kLamp};
   repair::kitchen::Sink sink_{frame_, panel_};
   repair::kitchen::Decoration decoration_{frame_, panel_};
 };

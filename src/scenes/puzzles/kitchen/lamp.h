@@ -1,25 +1,22 @@
-// The kitchen's lamp, which lights up once its three wires are joined.
+// The kitchen's hanging lamp.
 #pragma once
 
-#include "scenes/mechanics/repair/close_up_view.h"
-#include "scenes/mechanics/repair/wire_pairing.h"
+#include "scenes/mechanics/repair/lamp_repair.h"
+#include "scenes/puzzles/kitchen/steps.h"
 
 namespace sparkle::repair::kitchen {
 
-class Lamp final : public RepairTask {
- public:
-  explicit Lamp(RepairFrame& frame);
-
-  void ToolTrue(int step) override;
-
- private:
-  void invite();
-  void LampView();
-  void lightUp();
-
-  Sprite& RoomLamp;
-  CloseUpView LampCloseUp;
-  WirePairing wires_;
+inline constexpr LampSpec kLamp{
+    .inRoom = {.picture = "Kitchen_off.png",
+               .at = Stretched{706, 608},
+               .scale = PerAxis{0.6f},
+               .z = 1},
+    .lit = "Kitchen_on.png",
+    .tapStep = kTapLamp,
+    .hint = pointUp(Stretched{708, 530}),
+    .hintPause = 2s,
+    .background = "KitchenLampBG.png",
+    .box = "LampPopup2.png",
 };
 
 }  // namespace sparkle::repair::kitchen

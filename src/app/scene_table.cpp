@@ -10,6 +10,7 @@
 #include "scenes/puzzles/bathroom/bath_puzzle.h"
 #include "scenes/puzzles/bedroom/bed_puzzle.h"
 #include "scenes/puzzles/garden/garden_puzzle.h"
+#include "scenes/puzzles/guest_room/guest_puzzle.h"
 #include "scenes/puzzles/hall/hall_puzzle.h"
 #include "scenes/puzzles/kitchen/kitchen_puzzle.h"
 #include "scenes/puzzles/toy_room/toy_puzzle.h"
@@ -39,6 +40,7 @@ std::unique_ptr<engine::Scene> createSceneById(SceneId id, Game& game) {
     case SceneId::kBedPuzzle: return createScene<BedPuzzle>(game);
     case SceneId::kBathPuzzle: return createScene<BathPuzzle>(game);
     case SceneId::kKitchenPuzzle: return createScene<KitchenPuzzle>(game);
+    case SceneId::kGuestPuzzle: return createScene<GuestPuzzle>(game);
     case SceneId::kHallPuzzle: return createScene<HallPuzzle>(game);
     case SceneId::kGardenPuzzle: return createScene<GardenPuzzle>(game);
     case SceneId::kToyPuzzle: return createScene<ToyPuzzle>(game);

@@ -1,0 +1,30 @@
+#include "scenes/puzzles/guest_room/guest_puzzle.h"
+
+#include "scenes/puzzles/guest_room/steps.h"
+
+namespace sparkle {
+namespace {
+
+constexpr Prop tidied(std::string_view picture, Stretched at) {
+  return {.picture = picture, .at = at, .scale = 0.6f, .z = 6};
+}
+
+constexpr Prop kRoom[] = {
+    backdrop("GuestRoomBG.png"),         tidied("SetObj_1.png", {1005, 292}),
+    tidied("SetObj_2.png", {896, 308}),  tidied("SetObj_3.png", {930, 302}),
+    tidied("SetObj_4.png", {1086, 350}), tidied("SetObj_5.png", {171, 350}),
+};
+
+// The hand points only at things in the room, so it stays under the close-ups.
+constexpr int kRoomHandZ = 20;
+
+}  // namespace
+
+GuestPuzzle::GuestPuzzle(Game& game)
+    : RepairPuzzle(game, repair::puzzleTraits(SceneId::kGuestPuzzle, 9), kRoom) {
+  hand_.sprite().setZ(kRoomHandZ);
+}
+
+void GuestPuzzle::start() { frame_.proceed(repair::guest_room::kSwapPieces, 0s); }
+
+}  // namespace sparkle

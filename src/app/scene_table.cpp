@@ -7,6 +7,8 @@
 #include "scenes/menus/main_screen.h"
 #include "scenes/pets/aquarium/aquarium_view.h"
 #include "scenes/pets/aquarium/level_aquerium.h"
+#include "scenes/pets/dog/dog_inner_view.h"
+#include "scenes/pets/dog/dog_view.h"
 #include "scenes/puzzles/bathroom/bath_puzzle.h"
 #include "scenes/puzzles/bedroom/bed_puzzle.h"
 #include "scenes/puzzles/garden/garden_puzzle.h"
@@ -34,6 +36,8 @@ std::unique_ptr<engine::Scene> createSceneById(SceneId id, Game& game) {
     case SceneId::kDrawingRoom: return createScene<cleaning::Room>(game, cleaning::DrawingRoom);
     case SceneId::kAquariumView: return createScene<aquarium::AquariumView>(game);
     case SceneId::kLevelAquerium: return createScene<aquarium::LevelAquerium>(game);
+    case SceneId::kDogView: return createScene<dog::DogView>(game);
+    case SceneId::kDogInnerView: return createScene<dog::DogInnerView>(game);
     case SceneId::kPuzzleLevel: return createScene<PuzzleLevel>(game);
     case SceneId::kMatchPuzzle: return createScene<MatchPuzzle>(game);
     case SceneId::kAlphabetPuzzle: return createScene<AlphabetPuzzle>(game);

@@ -10,10 +10,10 @@ class DragJob final : public ToolJob {
   DragJob(Tool& tool, Drag drag)
       : ToolJob(tool, drag.code, drag.hint, nullptr), drag_(std::move(drag)) {}
 
-  bool isOpen() const override { return !hasArrived_ && ToolJob::isOpen(); }
+  bool isOpen() const override { return !isOver_ && ToolJob::isOpen(); }
 
  private:
-  const Node* target() const override { return hasArrived_ ? nullptr : drag_.target; }
+  const Node* target() const override { return isOver_ ? nullptr : drag_.target; }
 
   void picked() override {
     if (drag_.picked) drag_.picked();
@@ -21,7 +21,7 @@ class DragJob final : public ToolJob {
 
   void moved() override {
     if (!tool_.meets(*drag_.target)) return;
-    hasArrived_ = true;
+    isOver_ = !drag_.canBeTakenAgain;
     frame_.release();
     frame_.hand.hide();
     if (drag_.restsAt) tool_.inHand().setPosition(frame_.scene.at(*drag_.restsAt));
@@ -34,7 +34,7 @@ class DragJob final : public ToolJob {
   }
 
   Drag drag_;
-  bool hasArrived_ = false;
+  bool isOver_ = false;
 };
 
 // `first`, then the caller's own callback if there is one.

@@ -12,6 +12,8 @@ struct Drag {
   std::optional<Place> restsAt{};
   std::optional<Hint> hint{};
   bool pulsesAfterMiss = true;
+  // Whether it can be picked up from where it was set down, and so arrive or miss once more.
+  bool canBeTakenAgain = false;
   Callback picked{};
   // Let go elsewhere, and back in the panel.
   Callback missed{};

@@ -11,6 +11,7 @@
 #include "scenes/pets/dog/dog_view.h"
 #include "scenes/puzzles/bathroom/bath_puzzle.h"
 #include "scenes/puzzles/bedroom/bed_puzzle.h"
+#include "scenes/puzzles/drawing_room/drawing_puzzle.h"
 #include "scenes/puzzles/garden/garden_puzzle.h"
 #include "scenes/puzzles/guest_room/guest_puzzle.h"
 #include "scenes/puzzles/hall/hall_puzzle.h"
@@ -43,6 +44,7 @@ std::unique_ptr<engine::Scene> createSceneById(SceneId id, Game& game) {
     case SceneId::kAlphabetPuzzle: return createScene<AlphabetPuzzle>(game);
     case SceneId::kBedPuzzle: return createScene<BedPuzzle>(game);
     case SceneId::kBathPuzzle: return createScene<BathPuzzle>(game);
+    case SceneId::kDrawingPuzzle: return createScene<DrawingPuzzle>(game);
     case SceneId::kKitchenPuzzle: return createScene<KitchenPuzzle>(game);
     case SceneId::kGuestPuzzle: return createScene<GuestPuzzle>(game);
     case SceneId::kHallPuzzle: return createScene<HallPuzzle>(game);

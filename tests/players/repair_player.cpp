@@ -7,6 +7,7 @@ namespace {
 
 const PlayerOf kBedPuzzle{SceneId::kBedPuzzle, playPuzzle};
 const PlayerOf kBathPuzzle{SceneId::kBathPuzzle, playPuzzle};
+const PlayerOf kDrawingPuzzle{SceneId::kDrawingPuzzle, playPuzzle};
 const PlayerOf kGuestPuzzle{SceneId::kGuestPuzzle, playPuzzle};
 const PlayerOf kKitchenPuzzle{SceneId::kKitchenPuzzle, playPuzzle};
 const PlayerOf kHallPuzzle{SceneId::kHallPuzzle, playPuzzle};

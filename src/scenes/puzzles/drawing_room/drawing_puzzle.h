@@ -1,0 +1,22 @@
+// The drawing room's repairs: the guitar is wiped, welded and given its tuning buttons, and the
+// flower pot gets five flowers.
+#pragma once
+
+#include "scenes/mechanics/repair/repair_puzzle.h"
+#include "scenes/puzzles/drawing_room/flower_pot.h"
+#include "scenes/puzzles/drawing_room/guitar.h"
+
+namespace sparkle {
+
+class DrawingPuzzle final : public repair::RepairPuzzle {
+ public:
+  explicit DrawingPuzzle(Game& game);
+
+ private:
+  void start() override;
+
+  repair::drawing_room::Guitar guitar_{frame_};
+  repair::drawing_room::FlowerPot flowerPot_{frame_};
+};
+
+}  // namespace sparkle

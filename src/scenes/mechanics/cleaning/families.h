@@ -17,6 +17,19 @@ inline constexpr Vec2 kFloorWaterHint[] = {{119, 32}};
 inline constexpr Family kFloorWater{
     .stem = "FloorWater_", .z = 8, .hints = kFloorWaterHint, .burst = "Untitled15.plist"};
 
+inline constexpr Vec2 kOutdoorDirtHints[] = {{239, 78}, {150, 93}, {150, 93}, {239, 78}, {104, 59}};
+inline constexpr Family kOutdoorDirt{
+    .stem = "D_FloorDirt_", .z = 6, .hints = kOutdoorDirtHints, .burst = kFloorDirt.burst};
+
+inline constexpr Vec2 kOutdoorWaterHints[] = {
+    {239, 85}, {192, 47}, {156, 55}, {186, 41}, {118, 29}};
+inline constexpr Family kOutdoorWater{.stem = "D_FloorWater_",
+                                      .scale = 0.5f,
+                                      .z = 8,
+                                      .hints = kOutdoorWaterHints,
+                                      .hintSizes = {.first = 2, .second = 1.8f},
+                                      .burst = kFloorWater.burst};
+
 inline constexpr Vec2 kCobwebHint[] = {{72, 73}};
 inline constexpr Family kCobwebs{
     .stem = "Spinder_", .z = 8, .hints = kCobwebHint, .burst = "Untitled17.plist"};

@@ -57,17 +57,13 @@ constexpr ItemRow kSpots[] = {
     {.at = {900, 118}, .picture = "D_FloorDirt_5.png", .hint = Vec2{104, 59}},
 };
 
-constexpr ItemRow kPuddleRows[] = {
-    {.at = {454, 82}, .hint = Vec2{239, 85}},  {.at = {688, 154}, .hint = Vec2{192, 47}},
-    {.at = {87, 120}, .hint = Vec2{156, 55}},  {.at = {990, 54}, .hint = Vec2{186, 118}},
+constexpr ItemRow kPuddles[] = {
+    {454, 82},
+    {688, 154},
+    {87, 120},
+    {.at = {990, 54}, .hint = Vec2{186, 118}},
     {.at = {894, 162}, .hint = Vec2{186, 29}},
 };
-constexpr Family kPuddles{.stem = "D_FloorWater_",
-                          .scale = 0.5f,
-                          .z = kFloorWater.z,
-                          .hintSizes = {.first = 2.f, .second = 1.8f},
-                          .burst = kFloorWater.burst,
-                          .rows = kPuddleRows};
 
 constexpr ItemRow kWebs[] = {{{99, 342}},  {{195, 562}}, {{332, 250}}, {{588, 268}},
                              {{812, 606}}, {{990, 402}}, {{962, 252}}};
@@ -79,7 +75,7 @@ AquariumView::AquariumView(Game& game) : CleaningScene(game, kTraits, kHandZ) {
   const Dustbin& bin = addStage<BinsInStage>(StageBinsIn, kLeftBin).bin;
   addStage<GarbageStage>(StageGarbage, kGarbagePieces.of(kGarbage), bin);
   addStage<RubStage>(StageFloorDirt, kFloorDirt.of(kSpots), DirtBrush);
-  addStage<RubStage>(StageFloorWater, kPuddles, WaterBrush);
+  addStage<RubStage>(StageFloorWater, kOutdoorWater.of(kPuddles), WaterBrush);
   addStage<SwipeStage>(StageWebs, kCobwebs.of(kWebs), WebRemover);
   addStage<ScriptedStage>(kRoomDone, [this] {
     TouchEnable(true);

@@ -1,5 +1,6 @@
 #include "scenes/pets/dog/dog_inner_view.h"
 
+#include "scenes/mechanics/cleaning/families.h"
 #include "scenes/mechanics/cleaning/garbage_stage.h"
 #include "scenes/mechanics/cleaning/swipe_stage.h"
 #include "scenes/mechanics/cleaning/wall_stages.h"
@@ -71,8 +72,8 @@ DogInnerView::DogInnerView(Game& game) : CleaningScene(game, kTraits, kHandZ) {
 
   const Dustbin& bin = addPooScoop(*this, kPiles);
   addStage<GarbageStage>(StageGarbage, kGarbagePieces.of(kGarbage), bin);
-  addStage<RubStage>(StageFloorDirt, kMud.of(kSpots), DirtBrush);
-  addStage<RubStage>(StageFloorWater, puddles(kPuddles, kFloorWater.burst), WaterBrush);
+  addStage<RubStage>(StageFloorDirt, kOutdoorDirt.of(kSpots), DirtBrush);
+  addStage<RubStage>(StageFloorWater, kOutdoorWater.of(kPuddles), WaterBrush);
   addStage<SwipeStage>(StageWebs, kCobwebs.of(kWebs), WebRemover);
 
   const Wall wall(*this, kStains);

@@ -1,5 +1,6 @@
 #include "scenes/pets/dog/dog_view.h"
 
+#include "scenes/mechanics/cleaning/families.h"
 #include "scenes/mechanics/cleaning/garbage_stage.h"
 #include "scenes/mechanics/cleaning/tap_stage.h"
 #include "scenes/mechanics/cleaning/wall_stages.h"
@@ -31,7 +32,12 @@ constexpr Family kLitter{.stem = "D_Garbage_",
                          .rows = kLitterRows};
 
 constexpr ItemRow kSpots[] = {{201, 342}, {346, 120}, {476, 218}, {674, 98}, {952, 66}};
-constexpr ItemRow kPuddles[] = {{199, 246}, {384, 346}, {474, 154}, {772, 170}, {1030, 128}};
+constexpr ItemRow kPuddleRows[] = {{199, 246}, {384, 346}, {474, 154}, {772, 170}, {1030, 128}};
+constexpr Family kPuddles = [] {
+  Family puddles = kOutdoorWater.of(kPuddleRows);
+  puddles.burst = "Untitled17.plist";
+  return puddles;
+}();
 
 // The first covers the whole kennel, and serves as its door once it is gone. The other two stay.
 constexpr ItemRow kStainRows[] = {
@@ -64,8 +70,8 @@ DogView::DogView(Game& game) : CleaningScene(game, {.id = SceneId::kDogView}, kH
 
   const Dustbin& bin = addPooScoop(*this, kPiles);
   addStage<GarbageStage>(StageGarbage, kLitter, bin);
-  addStage<RubStage>(StageFloorDirt, kMud.of(kSpots), DirtBrush);
-  addStage<RubStage>(StageFloorWater, puddles(kPuddles, "Untitled17.plist"), WaterBrush);
+  addStage<RubStage>(StageFloorDirt, kOutdoorDirt.of(kSpots), DirtBrush);
+  addStage<RubStage>(StageFloorWater, kPuddles, WaterBrush);
 
   const Wall wall(*this, kStains);
   addStage<SprayStage>(StageSpray, wall, SprayBottle);

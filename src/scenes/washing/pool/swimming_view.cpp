@@ -36,26 +36,14 @@ constexpr ItemRow kGarbage[] = {
     {{1048, 74}, "Garbage_17.png"}, {{388, 132}, "Garbage_18.png"}};
 
 constexpr ItemRow kDirtSpots[] = {
-    {.at = {51, 252}, .hint = Vec2{239, 78}},
-    {.at = {248, 58}, .hint = Vec2{150, 93}},
+    {51, 252},
+    {248, 58},
     {.at = {526, 440}, .picture = "D_FloorDirt_5.png", .hint = Vec2{104, 59}},
-    {.at = {776, 64}, .hint = Vec2{239, 78}},
-    {.at = {1004, 368}, .hint = Vec2{104, 59}},
+    {776, 64},
+    {1004, 368},
 };
-constexpr Family kDeckDirt{
-    .stem = "D_FloorDirt_", .z = 6, .burst = "Untitled14.plist", .rows = kDirtSpots};
 
-constexpr ItemRow kPuddles[] = {
-    {.at = {113, 348}, .hint = Vec2{239, 85}},  {.at = {418, 66}, .hint = Vec2{192, 47}},
-    {.at = {864, 442}, .hint = Vec2{156, 55}},  {.at = {964, 58}, .hint = Vec2{186, 41}},
-    {.at = {1016, 318}, .hint = Vec2{118, 29}},
-};
-constexpr Family kDeckWater{.stem = "D_FloorWater_",
-                            .scale = 0.5f,
-                            .z = 8,
-                            .hintSizes = {.first = 2, .second = 1.8f},
-                            .burst = "Untitled15.plist",
-                            .rows = kPuddles};
+constexpr ItemRow kPuddles[] = {{113, 348}, {418, 66}, {864, 442}, {964, 58}, {1016, 318}};
 
 constexpr Stretched kStainPoints[] = {{570, 560}, {280, 560}, {920, 560}};
 constexpr ItemRow kStains[] = {
@@ -94,8 +82,8 @@ SwimmingView::SwimmingView(Game& game) : CleaningScene(game, kTraits, kHandZ) {
     ToolTrue();
   });
   addStage<GarbageStage>(StageGarbage, kGarbagePieces.of(kGarbage), bin);
-  addStage<RubStage>(StageFloorDirt, kDeckDirt, DirtBrush);
-  addStage<RubStage>(StageFloorWater, kDeckWater, WaterBrush);
+  addStage<RubStage>(StageFloorDirt, kOutdoorDirt.of(kDirtSpots), DirtBrush);
+  addStage<RubStage>(StageFloorWater, kOutdoorWater.of(kPuddles), WaterBrush);
 
   const Wall wall(*this, kWallDirt);
   addStage<SprayStage>(StageSpray, wall, SprayBottle);

@@ -1,0 +1,21 @@
+// The car wash: the bay's floor is cleared like a room's, and then the car is washed.
+#pragma once
+
+#include "scenes/mechanics/cleaning/cleaning_scene.h"
+#include "scenes/washing/car_wash/soap_rinse_dry.h"
+
+namespace sparkle::washing {
+
+class CarWashView final : public cleaning::CleaningScene {
+ public:
+  explicit CarWashView(Game& game);
+
+ private:
+  void addFloorStages();
+  void addCarStages();
+  void handOver();
+
+  Car car_;
+};
+
+}  // namespace sparkle::washing

@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "scenes/mechanics/probe.h"
+#include "scenes/mechanics/success_burst.h"
 
 namespace sparkle::cleaning {
 namespace {
 
 constexpr int kRaisedHandZ = 20;
+constexpr float kFirstProbeScale = 0.4f;
+constexpr float kSudsScale = 0.6f;
 constexpr int kSudsZ = 10;
 
 }  // namespace
@@ -15,9 +18,9 @@ constexpr int kSudsZ = 10;
 CleaningScene::CleaningScene(Game& game, const SceneTraits& traits, int handZ)
     : SceneBase(game, traits),
       hand(*this, 0),
-      FingerProbe(add(fingerProbe(0.4f))),
+      FingerProbe(add(fingerProbe(kFirstProbeScale))),
       ToolTipProbe(add(toolTipProbe())),
-      TowelParticle(addEmitter("TowelParticle.plist", kParkSpot, 0.6f, kSudsZ)),
+      TowelParticle(addEmitter("TowelParticle.plist", kParkSpot, kSudsScale, kSudsZ)),
       ScrubSound(*this, kScrubSound),
       handZ_(handZ) {}
 
@@ -45,6 +48,12 @@ Action CleaningScene::presentStage() {
 
 Action CleaningScene::armStage() {
   return call([this] { HandMoveCall(); });
+}
+
+void CleaningScene::ParticalCleanStars(Item& item, const Family& family) {
+  item.flag = ItemFlag::kDone;
+  item.ItemHint.hide();
+  run(SuccessBurst(*this, at(item.burst), family.burst));
 }
 
 void CleaningScene::pointAt(Place place, bool fromBelow) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "scenes/kit/scene_base.h"
+#include "scenes/mechanics/cleaning/items.h"
 #include "scenes/mechanics/hint_hand.h"
 #include "scenes/mechanics/looped_sound.h"
 
@@ -16,6 +17,8 @@ namespace sparkle::cleaning {
 class CleaningScene;
 
 inline constexpr std::string_view kPickSound = "BtnClick.mp3";
+// Something lands in the bin, or in a bag.
+inline constexpr std::string_view kThudSound = "pop_up_close.mp3";
 
 class Stage {
  public:
@@ -81,6 +84,11 @@ class CleaningScene : public SceneBase {
   // The same two as steps of a sequence.
   Action presentStage();
   Action armStage();
+
+  // Marks an item of `family` as done, and rewards the child with the family's stars.
+  void ParticalCleanStars(Item& item, const Family& family);
+  // The celebration of a stage that does not end on a lift, as steps of a sequence.
+  Action StageCheer() { return sequence(confetti(), cheer()); }
 
   // Raises the hand above the tools and has it bob at `place`, from above or flipped from below.
   void pointAt(Place place, bool fromBelow = false);

@@ -14,7 +14,7 @@ void CollectStage::dropped(std::size_t piece) {
   const Action flight = launch(piece);
   pieces_[piece].sprite.run(flight, scene_.touches(true));
   scene_.after(Seconds{flight.duration() / 2}, [this] { ChangeZorder(); });
-  scene_.run(delay(0.3s), scene_.sound("pop_up_close.mp3"), delay(0.5s), scene_.praise());
+  scene_.run(delay(0.3s), scene_.sound(kThudSound), delay(0.5s), scene_.praise());
 }
 
 void CollectStage::ChangeZorder() {
@@ -29,7 +29,7 @@ void CollectStage::ObjectComplet() {
   if (scene_.SceneStage != number() || !allCounted()) return;
   scene_.advance();
   scene_.TouchEnable(false);
-  scene_.run(delay(1s), scene_.confetti(), scene_.cheer(), delay(1.5s), afterCheer());
+  scene_.run(delay(1s), scene_.StageCheer(), delay(1.5s), afterCheer());
 }
 
 }  // namespace sparkle::cleaning

@@ -6,6 +6,9 @@ namespace {
 constexpr float kBinY = 102;
 constexpr float kMouthY = 150;
 constexpr float kHandY = 252;
+constexpr float kThrowY = 170;
+// In pixels of the window, whatever its size.
+constexpr float kThrowHeight = 50;
 
 Prop binHalf(std::string_view picture, const BinPlace& place, int z) {
   return {.picture = picture, .at = Stretched{place.parked, kBinY}, .z = z};
@@ -38,6 +41,11 @@ void Dustbin::slideOut() const {
 }
 
 void Dustbin::pointHand() const { scene_.hand.pointAt(Stretched{place_.hand, kHandY}); }
+
+Action Dustbin::BinThrow(Sprite& piece) const {
+  piece.setPosition(landing(kThrowY));
+  return together(jumpTo(1s, landing(kMouthY), kThrowHeight), scaleTo(1s, 0), turnBy(1s, 360));
+}
 
 void BinsInStage::present() {
   scene_.advance();

@@ -35,6 +35,8 @@ class Dustbin {
   void slideOut() const;
   // Has the hand bob over the bin. It keeps its z, which in most scenes is behind the bin's.
   void pointHand() const;
+  // Puts a piece over the bin and gives its jump into it.
+  Action BinThrow(Sprite& piece) const;
   // The point of the scene at design height `y` on the line along which things fall in.
   Vec2 landing(float y) const { return scene_.at(Stretched{place_.landing, y}); }
 

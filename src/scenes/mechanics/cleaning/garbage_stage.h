@@ -1,4 +1,4 @@
-// BinThrow: garbage jumps into the dustbin, which leaves when the stage is over.
+// Garbage jumps into the dustbin, which leaves when the stage is over.
 #pragma once
 
 #include "scenes/mechanics/cleaning/collect_stage.h"
@@ -21,11 +21,7 @@ class GarbageStage final : public CollectStage {
   int dragCodeOf(std::size_t piece) const override { return static_cast<int>(piece) + 1; }
   int zInside(std::size_t /*piece*/) const override { return Dustbin::kInsideZ; }
   Action afterCheer() override { return scene_.presentStage(); }
-
-  Action launch(std::size_t piece) override {
-    pieces_[piece].sprite.setPosition(bin_.landing(170));
-    return together(jumpTo(1s, bin_.landing(150), 50), scaleTo(1s, 0), turnBy(1s, 360));
-  }
+  Action launch(std::size_t piece) override { return bin_.BinThrow(pieces_[piece].sprite); }
 
   Dustbin bin_;
 };

@@ -87,7 +87,7 @@ void PutAwayStage::ObjectComplet() {
   if (scene_.SceneStage != number() || !allCounted()) return;
   scene_.advance();
   scene_.TouchEnable(false);
-  scene_.run(scene_.confetti(), scene_.cheer(), delay(2s), scene_.armStage());
+  scene_.run(scene_.StageCheer(), delay(2s), scene_.armStage());
 }
 
 }  // namespace sparkle::cleaning

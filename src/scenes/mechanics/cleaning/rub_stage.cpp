@@ -1,7 +1,6 @@
 #include "scenes/mechanics/cleaning/rub_stage.h"
 
 #include "scenes/mechanics/rub.h"
-#include "scenes/mechanics/success_burst.h"
 
 namespace sparkle::cleaning {
 namespace {
@@ -40,17 +39,11 @@ void RubStage::work(const Node& probe) {
   if (item.sprite.opacity() == 0) {
     item.sprite.setPosition(scene_.at(spent_));
   } else if (RubProgress(item.sprite, scene_.meter) && item.isPending()) {
-    ParticalCleanStars(item);
+    scene_.ParticalCleanStars(item, items_.family());
     // The last item stays the target until the finger lifts.
     if (current_ + 1 < items_.size()) handOver();
   }
   rubbed(index);
-}
-
-void RubStage::ParticalCleanStars(Item& item) {
-  item.flag = ItemFlag::kDone;
-  item.ItemHint.hide();
-  scene_.run(SuccessBurst(scene_, scene_.at(item.burst), items_.family().burst));
 }
 
 void RubStage::handOver() {

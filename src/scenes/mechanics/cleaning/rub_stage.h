@@ -28,7 +28,6 @@ class RubStage : public ToolStage {
   void work(const Node& probe) final;
   void putDown() final { items_.hideHints(); }
 
-  void ParticalCleanStars(Item& item);
   void handOver();
 
   Items items_;

@@ -8,15 +8,19 @@ namespace {
 constexpr Stretched kParked{1985, 240};
 constexpr Stretched kHome{1085, 240};
 constexpr float kScoopScale = 0.6f;
+constexpr float kBeckoningScale = 0.7f;
 constexpr int kScoopZ = 15;
+constexpr float kDumpFromY = 180;
+constexpr float kDumpToY = 160;
 constexpr int kDumpedOpacity = 250;
 
 constexpr int kFirstScoop = 102;
 // The one value that steps out of line.
+constexpr std::size_t kFifthPiece = 4;
 constexpr int kFifthDump = 1111;
 
 constexpr int stageValue(std::size_t piece, bool isDump) {
-  if (isDump && piece == 4) return kFifthDump;
+  if (isDump && piece == kFifthPiece) return kFifthDump;
   return kFirstScoop + 2 * static_cast<int>(piece) + (isDump ? 1 : 0);
 }
 
@@ -110,12 +114,12 @@ void ScoopStage::dump() {
   Sprite& piece = pieces_[current_].sprite;
   piece.show();
   piece.setOpacity(kDumpedOpacity);
-  piece.setPosition(bin_.landing(180));
-  piece.run(together(moveTo(0.5s, bin_.landing(160)), scaleTo(0.5s, 0)), scene_.touches(true));
+  piece.setPosition(bin_.landing(kDumpFromY));
+  piece.run(together(moveTo(0.5s, bin_.landing(kDumpToY)), scaleTo(0.5s, 0)), scene_.touches(true));
   if (current_ < scoop_.piecesFallingInside) {
     scene_.after(0.25s, [&piece] { piece.setZ(Dustbin::kInsideZ); });
   }
-  scene_.run(delay(0.15s), scene_.sound("pop_up_close.mp3"), delay(0.5s), scene_.praise());
+  scene_.run(delay(0.15s), scene_.sound(kThudSound), delay(0.5s), scene_.praise());
 
   const bool wasLast = current_ + 1 == pieces_.size();
   if (!wasLast) ++current_;
@@ -123,7 +127,7 @@ void ScoopStage::dump() {
 }
 
 void ScoopStage::beckon() const {
-  Scooper.run(pulse(0.2s, scene_.scaled(0.7f), scene_.scaled(kScoopScale)));
+  Scooper.run(pulse(0.2s, scene_.scaled(kBeckoningScale), scene_.scaled(kScoopScale)));
 }
 
 }  // namespace sparkle::cleaning

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "scenes/mechanics/success_burst.h"
-
 namespace sparkle::cleaning {
 namespace {
 
@@ -30,10 +28,7 @@ void SwipeStage::WebSwipe(Item& web) {
     return;
   }
   web.sprite.setOpacity(web.sprite.opacity() - kOpacityPerStroke);
-  if (web.sprite.opacity() > 0) return;
-  web.flag = ItemFlag::kDone;
-  web.ItemHint.hide();
-  scene_.run(SuccessBurst(scene_, scene_.at(web.burst), webs_.family().burst));
+  if (web.sprite.opacity() == 0) scene_.ParticalCleanStars(web, webs_.family());
 }
 
 }  // namespace sparkle::cleaning

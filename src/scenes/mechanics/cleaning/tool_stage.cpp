@@ -23,6 +23,10 @@ ToolStage::ToolStage(CleaningScene& scene, ToolCodes codes, const Tool& tool, En
 void ToolStage::present() {
   if (!tool_.canBeCaught) scene_.TouchEnable(false);
   prepare();
+  ToolSlideIn();
+}
+
+void ToolStage::ToolSlideIn() {
   sprite_.run(delay(tool_.wait), moveTo(kSlideTime, scene_.at(tool_.working)), scene_.armStage());
 }
 

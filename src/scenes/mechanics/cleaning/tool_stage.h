@@ -52,6 +52,8 @@ class ToolStage : public Stage {
   const ToolCodes codes_;
 
  private:
+  // Ends by arming the stage.
+  void ToolSlideIn();
   Sprite& probe() const;
 
   const Tool tool_;

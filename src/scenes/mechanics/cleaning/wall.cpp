@@ -32,8 +32,11 @@ void Wall::soak() const {
 
 void Wall::fadeDrop(std::size_t stain) const {
   Sprite& drop = WaterDrop(stain);
-  if (drop.opacity() == 0) scene_.park(drop);
-  drop.setOpacity(drop.opacity() - 1);
+  if (drop.opacity() == 0) {
+    scene_.park(drop);
+  } else {
+    drop.setOpacity(drop.opacity() - 1);
+  }
 }
 
 void Wall::clearAway() const {

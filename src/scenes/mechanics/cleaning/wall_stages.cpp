@@ -1,6 +1,7 @@
 #include "scenes/mechanics/cleaning/wall_stages.h"
 
 #include "scenes/mechanics/rub.h"
+#include "scenes/mechanics/success_burst.h"
 
 namespace sparkle::cleaning {
 namespace {
@@ -22,8 +23,6 @@ const Node* SprayStage::nextTarget() const {
   return nullptr;
 }
 
-void SprayStage::squeezeTrigger() const { trigger_.squeeze(); }
-
 void SprayStage::taken() {
   for (std::size_t stain = 0; stain < wall_.stains.size(); ++stain) {
     wall_.stains[stain].ItemHint.setVisible(wall_.isDry(stain));
@@ -34,7 +33,7 @@ void SprayStage::work(const Node& probe) {
   for (std::size_t stain = 0; stain < wall_.stains.size(); ++stain) {
     if (!wall_.isDry(stain) || !probe.meets(wall_.WaterDrop(stain))) continue;
     wall_.wet(stain);
-    squeezeTrigger();
+    trigger_.squeeze();
     return;
   }
 }
@@ -83,11 +82,9 @@ void WholeWallStage::work(const Node& probe) {
 void WholeWallStage::ParticalCleanStars() {
   isWiped_ = true;
   StrokeHintHand.hide();
-  std::vector<Action> stars;
-  for (const Stretched point : wipe_.bursts) {
-    stars.push_back(scene_.particles(scene_.at(point), "Complt.plist"));
-  }
-  scene_.run(scene_.sound("particle.mp3"), sequence(std::move(stars)), scene_.praise());
+  std::vector<Vec2> points;
+  for (const Stretched burst : wipe_.bursts) points.push_back(scene_.at(burst));
+  scene_.run(SuccessBursts(scene_, points));
 }
 
 }  // namespace sparkle::cleaning

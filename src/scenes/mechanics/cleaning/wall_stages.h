@@ -15,7 +15,6 @@ class SprayStage final : public ToolStage {
              int triggerZ = kTriggerBehind);
 
   const Node* nextTarget() const override;
-  void squeezeTrigger() const;
 
  private:
   void prepare() override { wall_.stains.HintPulse(); }

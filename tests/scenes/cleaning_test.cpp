@@ -1,4 +1,4 @@
-// The cleaning stages, seen in the bedroom and the bathroom, at the design size.
+// The cleaning stages, seen in the bedroom, the bathroom and the hall, at the design size.
 #include "scenes/mechanics/cleaning/garbage_stage.h"
 #include "scenes/mechanics/cleaning/swipe_stage.h"
 #include "scenes/rooms/bag_episode.h"
@@ -20,7 +20,8 @@ TEST_F(Cleaning, EachRoomKeepsItsOwnPaceAroundTheGarbage) {
     bool brushCanBeCaught;
   };
   for (const Case& c : {Case{SceneId::kBedRoom, 0.75s, 225, -225, 1.75s, false},
-                        Case{SceneId::kBathView, 0.5s, 970, 1500, 1.25s, true}}) {
+                        Case{SceneId::kBathView, 0.5s, 970, 1500, 1.25s, true},
+                        Case{SceneId::kHallRoomView, 0.75s, 530, -530, 1.75s, true}}) {
     SCOPED_TRACE(c.binX);
     rig.open(c.room);
     EXPECT_TRUE(comesAfter(c.binSlide, inputIsOn));
@@ -78,6 +79,41 @@ TEST_F(Cleaning, PiecesThrownInQuickSuccessionEndTheStageOnce) {
   ASSERT_TRUE(rig.waitUntil(handShows));
   EXPECT_EQ(scene().SceneStage, StageFloorDirt.stage);
   EXPECT_EQ(rig.timesPlayed("cheer_star.mp3"), 1);
+}
+
+TEST_F(Cleaning, ABrushCaughtOnItsWayInStaysInTheHand) {
+  playTo(rig, SceneId::kBathView, StageFloorDirt.stage);
+  const Sprite& brush = stage<RubStage>().tool();
+  const Sprite& spot = stage<RubStage>().items()[0].sprite;
+  ASSERT_TRUE(rig.waitUntil([&] { return brush.position().x < 1120; }));
+  ASSERT_FALSE(handShows());
+  takeTool();
+  workAt(spot.position(), 100);
+  EXPECT_TRUE(handShows()) << "the stage has been armed meanwhile";
+  EXPECT_LT(brush.position().x, 200);
+  EXPECT_EQ(spot.opacity(), 155);
+}
+
+TEST_F(Cleaning, EachToolArrivesInItsOwnTimeAndCannotBeTakenBefore) {
+  struct Case {
+    ToolCodes codes;
+    Seconds arrives;
+    Vec2 working, hand;
+  };
+  rig.open(SceneId::kHallRoomView);
+  for (const Case& c : {Case{StageFloorWater, 1.75s, {1030, 300}, {1040, 380}},
+                        Case{StageWebs, 1.75s, {1060, 125}, {1060, 232}},
+                        Case{StageSpray, 1.5s, {1040, 145}, {1050, 310}},
+                        Case{StageTowel, 1.75s, {1040, 145}, {1050, 300}}}) {
+    SCOPED_TRACE(c.codes.stage);
+    ASSERT_TRUE(Driver(rig).playUntil([&] { return scene().SceneStage == c.codes.stage; }));
+    EXPECT_TRUE(comesAfter(c.arrives, inputIsOn));
+    EXPECT_EQ(stage<ToolStage>().tool().position(), c.working);
+    EXPECT_EQ(hand().position(), c.hand);
+    takeTool();
+    EXPECT_EQ(scene().DragTarget, c.codes.drag);
+    rig.lift();
+  }
 }
 
 TEST_F(Cleaning, SpotsAreRubbedOneAtATimeEachWithItsOwnMeter) {

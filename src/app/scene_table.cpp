@@ -16,6 +16,7 @@
 #include "scenes/puzzles/guest_room/guest_puzzle.h"
 #include "scenes/puzzles/hall/hall_puzzle.h"
 #include "scenes/puzzles/kitchen/kitchen_puzzle.h"
+#include "scenes/puzzles/living_room/living_puzzle.h"
 #include "scenes/puzzles/toy_room/toy_puzzle.h"
 #include "scenes/rooms/room.h"
 #include "scenes/washing/car_wash/car_wash_view.h"
@@ -52,6 +53,7 @@ std::unique_ptr<engine::Scene> createSceneById(SceneId id, Game& game) {
     case SceneId::kHallPuzzle: return createScene<HallPuzzle>(game);
     case SceneId::kGardenPuzzle: return createScene<GardenPuzzle>(game);
     case SceneId::kToyPuzzle: return createScene<ToyPuzzle>(game);
+    case SceneId::kLivingPuzzle: return createScene<LivingPuzzle>(game);
     case SceneId::kSwimmingView: return createScene<pool::SwimmingView>(game);
     default: return nullptr;
   }

@@ -11,6 +11,7 @@ const PlayerOf kDrawingPuzzle{SceneId::kDrawingPuzzle, playPuzzle};
 const PlayerOf kGuestPuzzle{SceneId::kGuestPuzzle, playPuzzle};
 const PlayerOf kKitchenPuzzle{SceneId::kKitchenPuzzle, playPuzzle};
 const PlayerOf kHallPuzzle{SceneId::kHallPuzzle, playPuzzle};
+const PlayerOf kLivingPuzzle{SceneId::kLivingPuzzle, playPuzzle};
 const PlayerOf kGardenPuzzle{SceneId::kGardenPuzzle, playPuzzle};
 
 }  // namespace

@@ -1,0 +1,28 @@
+#include "scenes/puzzles/living_room/living_puzzle.h"
+
+#include "scenes/puzzles/living_room/steps.h"
+
+namespace sparkle {
+namespace {
+
+constexpr SceneTraits kTraits = repair::puzzleTraits(SceneId::kLivingPuzzle, 10);
+
+constexpr Prop kRoom[] = {
+    backdrop("LivingRoomBG.png"),
+    {.picture = "lamp_Cilling.png", .at = Stretched{700, 524}, .scale = 0.6f, .z = 8},
+};
+// He sits in front of the telephone, so he is added after it.
+constexpr Prop kTeddy{.picture = "SetTeady.png", .at = Stretched{363, 390}, .scale = 0.6f, .z = 4};
+// The towel and the tube take this z later, and so still cover the hand.
+constexpr int kOverSewingTools = 51;
+
+}  // namespace
+
+LivingPuzzle::LivingPuzzle(Game& game) : RepairPuzzle(game, kTraits, kRoom) {
+  add(kTeddy);
+  hand_.sprite().setZ(kOverSewingTools);
+}
+
+void LivingPuzzle::start() { frame_.proceed(repair::living_room::kStart, 0s); }
+
+}  // namespace sparkle

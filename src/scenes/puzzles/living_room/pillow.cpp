@@ -1,0 +1,94 @@
+#include "scenes/puzzles/living_room/pillow.h"
+
+#include "scenes/puzzles/living_room/steps.h"
+
+namespace sparkle::repair::living_room {
+namespace {
+
+constexpr Prop kRoomPillow{
+    .picture = "Pillow_Damge.png", .at = Stretched{784, 300}, .scale = 0.6f, .z = 4};
+constexpr Hint kPillowHint = pointDown(Stretched{795, 398});
+constexpr Hint kTearHint = pointDown(Stretched{575, 512});
+
+constexpr Prop closeUp(std::string_view picture, Uniform at, int z, Vec2 anchor = {0.5f, 0.5f}) {
+  return {.picture = picture, .at = at, .scale = 0.6f, .z = z, .anchor = anchor};
+}
+constexpr Prop BigPillow = closeUp("Pillow.png", {525, 338}, 31);
+
+constexpr Uniform kSparkle{516, 346};
+constexpr Sewing kSewing{
+    .tear = closeUp("Damege_01.png", {556, 376}, 32),
+    .seam = closeUp("Damege_03.png", {660, 238}, 33, {1, 0}),
+    .RopeCut2 = closeUp("Rope_Cut_02.png", {408, 468}, 33),
+    .RopeCut1 = closeUp("Rope_Cut_01.png", {452, 484}, 33),
+    .needlePicture = "Needle_panle.png",
+    .needle = {.slot = Uniform{1000, 480},
+               .appearsAt = Uniform{1000, 480},
+               .hint = pointDown(Stretched{654, 356}),
+               .sparkle = kSparkle},
+    .scissors = {.slot = Uniform{1000, 340},
+                 .appearsAt = Uniform{1012, 332},
+                 .hint = pointDown(Stretched{436, 568}),
+                 .sparkle = kSparkle},
+    .iron = {.slot = Uniform{1000, 180},
+             .appearsAt = Uniform{1000, 180},
+             .hint = pointDown(Stretched{556, 446}),
+             .sparkle = kSparkle},
+    .stitch = {.target = Uniform{718, 180},
+               .from = Uniform{756, 156},
+               .to = Uniform{386, 540},
+               .exit = Uniform{300, -540}},
+    .cuttingPoint = {-150, 50},
+};
+
+}  // namespace
+
+Pillow::Pillow(RepairFrame& frame)
+    : RepairTask(frame),
+      RoomPillow(scene_.add(kRoomPillow)),
+      view_(scene_, "PilllowBG.png", {BigPillow}),
+      panel_(scene_, kToolPanel),
+      sewing_(frame, kSewing) {}
+
+void Pillow::ToolTrue(int step) {
+  switch (step) {
+    case kTapPillow: return awaitTap();
+    case kTapTear: return open();
+    case kBringSewingTools: return bringTools();
+    case kSewingDone: return sendToolsAway();
+    case kPillowMended: return close();
+  }
+}
+
+void Pillow::awaitTap() {
+  frame_.hintAfter(0.5s, kPillowHint);
+  frame_.onTap(RoomPillow, [this] { frame_.proceed(kTapTear); });
+}
+
+void Pillow::open() {
+  view_.open();
+  sewing_.tear().show();
+  frame_.HandMoveCall(kTearHint);
+  frame_.onTap(sewing_.tear(), [this] { frame_.advance(kBringSewingTools); });
+}
+
+void Pillow::bringTools() {
+  sewing_.tear().setPicture("Damege_02.png");
+  frame_.clicks(4);
+  panel_.ToolPanelSlide();
+  frame_.advance(kSewTear, sewing_.bringTools());
+}
+
+void Pillow::sendToolsAway() {
+  RoomPillow.setPicture("Pillow_Complet.png");
+  panel_.moveOut(0.5s);
+  frame_.advance(kPillowMended, sewing_.sendToolsAway());
+}
+
+void Pillow::close() {
+  view_.close();
+  scene_.after(0.5s, [this] { scene_.LevelComplete(); });
+  frame_.advance(kTapFrame, 1.5s);
+}
+
+}  // namespace sparkle::repair::living_room

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "scenes/mechanics/repair/sewing_repair.h"
+#include "scenes/puzzles/living_room/steps.h"
+#include "support/repair_rig.h"
+
+namespace sparkle::test {
+namespace {
+
+using namespace repair;
+using namespace repair::living_room;
+
+class LivingPuzzle : public testing::Test {
+ protected:
+  void startAt(int step) { playTo(rig, SceneId::kLivingPuzzle, step); }
+  void goOnTo(int step) { ASSERT_TRUE(Driver(rig).playToStage(step)); }
+
+  RepairRig rig;
+};
+
+TEST_F(LivingPuzzle, ATowelTakenOnItsWayInHasItsMeterAndDoesNotPulse) {
+  rig.open(SceneId::kLivingPuzzle);
+  const Sprite& towel = rig.sprite("Towel.png");
+  ASSERT_TRUE(rig.waitUntil([&] { return towel.position().x < kDesignSize.width; }));
+  rig.take("Towel.png");
+  const Vec2 phone = centreOf(rig.sprite("BigPhone.png"));
+  rig.rubAt(phone, 5);
+  EXPECT_TRUE(rig.scene().meter.isVisible());
+
+  for (int move = 0; move < 60; ++move) {
+    rig.rubAt(phone, 1);
+    ASSERT_FLOAT_EQ(towel.scale().x, 0.7f);
+  }
+  rig.lift();
+  rig.take("Towel.png");
+  EXPECT_NEAR(rig.scene().meter.percentage(), 65 * 100 / 255.f, 0.01);
+}
+
+TEST_F(LivingPuzzle, TheGlueWaitsItsTurnAndMendsCrackAndHandset) {
+  startAt(kWipePhone);
+  rig.wait(1.5s);
+  rig.take("Giue_Tube.png");
+  EXPECT_EQ(rig.scene().DragTarget, kNothingHeld);
+  rig.lift();
+
+  goOnTo(kGlueCrack);
+  rig.step();
+  rig.carry("Giue_Tube.png", {200, 100});
+  EXPECT_EQ(rig.stage(), kGlueCrack);
+  rig.carry("Giue_Tube.png", {654, 308});
+  EXPECT_EQ(rig.stage(), kGlueSets);
+  EXPECT_NEAR(rig.timeUntil([&] { return rig.shows("TeleSpeaker_2.png"); }), 2.5, 0.1);
+  EXPECT_NEAR(rig.timeUntilTouches(), 2.5, 0.1);
+  EXPECT_EQ(rig.sprite("Creck.png").opacity(), 0);
+  EXPECT_TRUE(rig.shows("ToolPanel.png"));
+}
+
+TEST_F(LivingPuzzle, TheKeysGoBackInOrderAndLeaveWithTheCloseUp) {
+  startAt(kTapFirstKey);
+  rig.tap("BigNumber_2.png");
+  EXPECT_EQ(rig.stage(), kTapFirstKey);
+
+  for (int key = 1; key <= 5; ++key) {
+    const std::string picture = "BigNumber_" + std::to_string(key) + ".png";
+    rig.timeUntilTouches();
+    rig.tap(picture);
+    EXPECT_EQ(rig.stage(), kTapFirstKey + key);
+    EXPECT_FALSE(rig.scene().takesTouches());
+  }
+  EXPECT_NEAR(rig.timeUntilTouches(), 3.5, 0.1);
+  EXPECT_TRUE(rig.shows("Phone.png"));
+  EXPECT_FALSE(rig.shows("BigNumber_5.png"));
+
+  rig.tap("Creck_Frem.png");
+  EXPECT_EQ(rig.stage(), kTapPillow);
+}
+
+TEST_F(LivingPuzzle, ANeedleBroughtToTheHandsFingertipSewsThePillow) {
+  startAt(kSewTear);
+  rig.take("Needle_panle.png");
+  const Sprite& hand = rig.sprite("Handd.png");
+  rig.move(hand.position() - Vec2{0, hand.size().height / 2});
+  EXPECT_EQ(rig.stage(), kStitching);
+}
+
+TEST_F(LivingPuzzle, PiecesFitOnlyTheirOwnGapAndTheSecondPairWaitsForTheFirst) {
+  constexpr Vec2 kFirstGap{284, 356};
+  constexpr Vec2 kSecondGap{622, 488};
+  startAt(kPlacePieces);
+  const Sprite& first = rig.sprite("BigFrem_1.png");
+  const Rect inPanel = first.box();
+  rig.carry("BigFrem_1.png", kSecondGap);
+  EXPECT_EQ(first.box().centre(), inPanel.centre());
+  EXPECT_FLOAT_EQ(first.scale().x, 0.2f);
+
+  rig.carry("BigFrem_2.png", kSecondGap);
+  rig.wait(2s);
+  EXPECT_FALSE(rig.shows("BigFrem_3.png"));
+
+  rig.carry("BigFrem_1.png", kFirstGap);
+  EXPECT_FLOAT_EQ(first.scale().x, 0.6f);
+  EXPECT_NEAR(rig.timeUntilTouches(), 1.75, 0.06);
+  EXPECT_TRUE(rig.shows("BigFrem_3.png"));
+  EXPECT_TRUE(rig.shows("BigFrem_4.png"));
+}
+
+TEST_F(LivingPuzzle, TheBalloonsRiseOverTheMendedRoom) {
+  startAt(kFrameMended);
+  for (const auto* mended : {"Phone.png", "Pillow_Complet.png", "Frem.png"}) {
+    EXPECT_TRUE(rig.shows(mended)) << mended;
+  }
+  for (const auto* closeUp : {"TelephoneBG.png", "PilllowBG.png", "FremBG.png", "BigFrem_4.png"}) {
+    EXPECT_FALSE(rig.shows(closeUp)) << closeUp;
+  }
+}
+
+}  // namespace
+}  // namespace sparkle::test

@@ -20,6 +20,7 @@
 #include "scenes/puzzles/toy_room/toy_puzzle.h"
 #include "scenes/rooms/room.h"
 #include "scenes/washing/car_wash/car_wash_view.h"
+#include "scenes/washing/dishes/dish_cleaning.h"
 #include "scenes/washing/pool/swimming_view.h"
 
 namespace sparkle {
@@ -42,6 +43,7 @@ std::unique_ptr<engine::Scene> createSceneById(SceneId id, Game& game) {
     case SceneId::kDogView: return createScene<dog::DogView>(game);
     case SceneId::kDogInnerView: return createScene<dog::DogInnerView>(game);
     case SceneId::kCarWashView: return createScene<washing::CarWashView>(game);
+    case SceneId::kDishCleaning: return createScene<washing::DishCleaning>(game);
     case SceneId::kPuzzleLevel: return createScene<PuzzleLevel>(game);
     case SceneId::kMatchPuzzle: return createScene<MatchPuzzle>(game);
     case SceneId::kAlphabetPuzzle: return createScene<AlphabetPuzzle>(game);

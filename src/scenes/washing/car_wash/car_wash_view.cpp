@@ -28,23 +28,8 @@ constexpr ItemRow kGarbage[] = {
     {626, 558},  {978, 384}, {1060, 62}, {177, 274}, {454, 256},
 };
 
-constexpr ItemRow kSpotRows[] = {{113, 102}, {350, 78}, {460, 210}, {768, 152}, {966, 76}};
-constexpr Vec2 kSpotHints[] = {{239, 78}, {150, 93}, {150, 93}, {239, 78}, {104, 59}};
-constexpr Family kSpots{.stem = "D_FloorDirt_",
-                        .z = kFloorDirt.z,
-                        .hints = kSpotHints,
-                        .burst = kFloorDirt.burst,
-                        .rows = kSpotRows};
-
-constexpr ItemRow kPuddleRows[] = {{548, 76}, {230, 220}, {610, 234}, {806, 70}, {1030, 128}};
-constexpr Vec2 kPuddleHints[] = {{239, 85}, {192, 47}, {156, 55}, {186, 41}, {118, 29}};
-constexpr Family kPuddles{.stem = "D_FloorWater_",
-                          .scale = 0.5f,
-                          .z = kFloorWater.z,
-                          .hints = kPuddleHints,
-                          .hintSizes = {.first = 2.f, .second = 1.8f},
-                          .burst = kFloorWater.burst,
-                          .rows = kPuddleRows};
+constexpr ItemRow kSpots[] = {{113, 102}, {350, 78}, {460, 210}, {768, 152}, {966, 76}};
+constexpr ItemRow kPuddles[] = {{548, 76}, {230, 220}, {610, 234}, {806, 70}, {1030, 128}};
 
 }  // namespace
 
@@ -57,8 +42,8 @@ CarWashView::CarWashView(Game& game) : CleaningScene(game, kTraits, kHandZ), car
 void CarWashView::addFloorStages() {
   const Dustbin& bin = addStage<BinsInStage>(StageBinsIn, kLeftBin).bin;
   addStage<GarbageStage>(StageGarbage, kGarbagePieces.of(kGarbage), bin);
-  addStage<RubStage>(StageFloorDirt, kSpots, DirtBrush);
-  addStage<RubStage>(StageFloorWater, kPuddles, WaterBrush);
+  addStage<RubStage>(StageFloorDirt, kOutdoorDirt.of(kSpots), DirtBrush);
+  addStage<RubStage>(StageFloorWater, kOutdoorWater.of(kPuddles), WaterBrush);
   addStage<ScriptedStage>(kFloorDone, [this] { handOver(); });
 }
 

@@ -71,6 +71,14 @@ TEST_F(BathPuzzle, TheColourCoatNeedsItsOwnHitsAfterTheCementWasRubbedPastItsEnd
   EXPECT_FALSE(shows("ColorUse.png"));
 }
 
+TEST_F(BathPuzzle, TheInsectsStartToWiggleAsTheToiletOpens) {
+  reach(1);
+  tap("DirtyToilet.png");
+  wait(1s);
+  EXPECT_NEAR(sprite("Bt_UnderDirt_6.png").rotation(), 10, 0.5);
+  EXPECT_NEAR(sprite("Bt_UnderDirt_7.png").rotation(), -10, 0.5);
+}
+
 TEST_F(BathPuzzle, EachInsectIsSprayedOnceAndTheLastOneCounts) {
   reach(3);
   const auto aimAt = [&](int insect) {
@@ -83,6 +91,17 @@ TEST_F(BathPuzzle, EachInsectIsSprayedOnceAndTheLastOneCounts) {
   EXPECT_EQ(stage(), 3);
   carry("Bt_insect_Sprey_bottal.png", aimAt(3));
   EXPECT_EQ(stage(), 4);
+}
+
+TEST_F(BathPuzzle, TheHandCirclesTheBowlWhileTheBrushIsHeld) {
+  reach(5);
+  take("Bt_Dark_Remover.png");
+  for (const Uniform corner : {Uniform{620, 346}, {554, 182}, {440, 210}, {404, 338}, {502, 378}}) {
+    wait(0.5s);
+    EXPECT_LT((sprite("Handd.png").position() - at(corner)).length(), 12);
+  }
+  lift();
+  EXPECT_FALSE(shows("Handd.png"));
 }
 
 TEST_F(BathPuzzle, TheMeterGoesWithFoamThatNeverReachedFullOpacity) {

@@ -12,12 +12,14 @@ class CloseUpView {
  public:
   static constexpr int kBackgroundZ = 30;
 
-  CloseUpView(Screen& screen, std::string_view background, int z = kBackgroundZ)
-      : screen_(screen), CloseUpBackground(add(backdrop(background, z))) {}
+  CloseUpView(Screen& screen, std::string_view CloseUpBackground, int z = kBackgroundZ)
+      : screen_(screen) {
+    add(backdrop(CloseUpBackground, z));
+  }
   // With `scenery`, which is only there to be seen.
-  CloseUpView(Screen& screen, std::string_view background, std::initializer_list<Prop> scenery,
-              int z = kBackgroundZ)
-      : CloseUpView(screen, background, z) {
+  CloseUpView(Screen& screen, std::string_view CloseUpBackground,
+              std::initializer_list<Prop> scenery, int z = kBackgroundZ)
+      : CloseUpView(screen, CloseUpBackground, z) {
     for (const Prop& prop : scenery) add(prop);
   }
 
@@ -37,8 +39,6 @@ class CloseUpView {
     for (const Member& member : members_) member.sprite->hide();
   }
 
-  Sprite& background() const { return CloseUpBackground; }
-
  private:
   struct Member {
     Sprite* sprite;
@@ -47,7 +47,6 @@ class CloseUpView {
 
   Screen& screen_;
   std::vector<Member> members_;
-  Sprite& CloseUpBackground;
 };
 
 }  // namespace sparkle::repair

@@ -3,14 +3,23 @@
 #include <utility>
 
 namespace sparkle::repair {
+namespace {
+
+constexpr Prop kDrop{.picture = "Glue_Drop.png", .scale = 0.8f, .z = 50, .visible = false};
+constexpr Seconds kFallTime = 0.25s;
+constexpr int kClicks = 5;
+
+}  // namespace
+
+GlueDrop::GlueDrop(Tool& tube) : tube_(tube), scene_(tube.frame.scene), drop_(scene_.add(kDrop)) {}
 
 void GlueDrop::DropAnim(const Drip& drip, const std::vector<Sprite*>& marks, Callback set,
                         const Action& comeIn) {
   drop_.show();
   drop_.setPosition(scene_.at(drip.from));
-  drop_.run(forever(moveTo(0.25s, scene_.at(drip.to)), moveTo(0s, scene_.at(drip.from))));
+  drop_.run(forever(moveTo(kFallTime, scene_.at(drip.to)), moveTo(0s, scene_.at(drip.from))));
   for (Sprite* mark : marks) mark->run(comeIn);
-  tube_.frame.clicks(5, 0s, 0.4s);
+  tube_.frame.clicks(kClicks, 0s, kGlueTime / kClicks);
 
   scene_.after(kGlueTime, [this, set = std::move(set)] {
     drop_.stopActions();

@@ -16,10 +16,7 @@ struct Drip {
 
 class GlueDrop {
  public:
-  explicit GlueDrop(Tool& tube)
-      : tube_(tube),
-        scene_(tube.frame.scene),
-        drop_(scene_.add({.picture = "Glue_Drop.png", .scale = 0.8f, .z = 50, .visible = false})) {}
+  explicit GlueDrop(Tool& tube);
 
   // Drips for kGlueTime while each mark runs `comeIn`. Then the tube, closed again where it stands,
   // is left to `set`.

@@ -1,5 +1,6 @@
 #include "scenes/mechanics/repair/hint.h"
 
+#include <utility>
 #include <vector>
 
 #include "scenes/kit/motions.h"
@@ -7,11 +8,16 @@
 namespace sparkle::repair {
 namespace {
 
-Action roundTrip(const Screen& screen, const Hint& hint) {
+Action motionOf(const Screen& screen, const Hint& hint) {
+  if (hint.isRing) return pulse(0.2s, screen.scaled(1.1f), screen.scaled(1));
+  const Vec2 start = screen.at(hint.at);
+  if (hint.via.empty()) {
+    return forever(moveTo(hint.out, screen.at(hint.at + hint.by)), moveTo(hint.back, start));
+  }
   std::vector<Action> legs;
   for (const Uniform corner : hint.via) legs.push_back(moveTo(hint.out, screen.at(corner)));
-  legs.push_back(moveTo(hint.out, screen.at(hint.at)));
-  return sequence(std::move(legs));
+  legs.push_back(moveTo(hint.out, start));
+  return forever(sequence(std::move(legs)));
 }
 
 }  // namespace
@@ -22,12 +28,10 @@ void showHint(const Screen& screen, HintHand& hand, const Hint& hint) {
   sprite.setScale(screen.scaled(hint.scale));
   sprite.setRotation(hint.rotation);
   sprite.setFlipY(hint.flipY);
-  hand.sweep(hint.at, hint.at + hint.by, hint.out, hint.back);
-  if (!hint.isRing && hint.via.empty()) return;
-
+  sprite.setPosition(screen.at(hint.at));
+  sprite.show();
   sprite.stopActions();
-  sprite.run(hint.isRing ? pulse(0.2s, screen.scaled(1.1f), screen.scaled(1))
-                         : forever(roundTrip(screen, hint)));
+  sprite.run(motionOf(screen, hint));
 }
 
 }  // namespace sparkle::repair

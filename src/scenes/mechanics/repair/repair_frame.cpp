@@ -9,6 +9,8 @@ namespace sparkle::repair {
 namespace {
 
 constexpr std::string_view kPanelClick = "Button.mp3";
+constexpr float kProbeScale = 0.4f;
+constexpr float kRubParticlesScale = 0.6f;
 constexpr int kRubParticlesZ = 39;
 
 class Tap final : public Job {
@@ -29,7 +31,7 @@ RepairTask::RepairTask(RepairFrame& frame) : frame_(frame), scene_(frame.scene) 
 }
 
 RepairFrame::RepairFrame(SceneBase& scene, HintHand& hand)
-    : scene(scene), hand(hand), FingerProbe(scene.add(fingerProbe(0.4f))) {}
+    : scene(scene), hand(hand), FingerProbe(scene.add(fingerProbe(kProbeScale))) {}
 
 // ---- Steps ----
 
@@ -146,25 +148,25 @@ void RepairFrame::setToolSound(bool on, std::string_view name) {
 
 void RepairFrame::showRubParticles(Vec2 point) {
   if (!rubParticles_) {
-    rubParticles_ = &scene.addEmitter("TowelParticle.plist", kParkSpot, 0.6f, kRubParticlesZ);
+    rubParticles_ =
+        &scene.addEmitter("TowelParticle.plist", kParkSpot, kRubParticlesScale, kRubParticlesZ);
   }
   rubParticles_->setPosition(point);
 }
 
 // ---- The scene's touches ----
 
-bool RepairFrame::pick() {
+void RepairFrame::pick() {
   touchEnded();  // In case the last lift came while touches were off.
   const std::vector<Job*> open = openJobs();
   const auto touched =
       std::ranges::find_if(open, [this](const Job* job) { return scene.isTouched(job->handle); });
-  if (touched == open.end()) return false;
+  if (touched == open.end()) return;
 
   Job& job = **touched;
   if (!job.sound.empty()) scene.CallSound(job.sound);
   if (job.code != kNothingHeld) hold(job);
   job.pick();
-  return true;
 }
 
 void RepairFrame::touchMoved(Vec2 finger) {

@@ -95,8 +95,8 @@ class RepairFrame {
 
   // ---- The scene's touches ----
 
-  // Whether a job was under TouchPoint.
-  bool pick();
+  // Starts the job under TouchPoint, if there is one.
+  void pick();
   void touchMoved(Vec2 finger);
   void touchEnded();
 

@@ -3,6 +3,11 @@
 #include <utility>
 
 namespace sparkle::repair {
+namespace {
+
+constexpr Seconds kSlideTime = 0.5s;
+
+}  // namespace
 
 PanelItem::PanelItem(Screen& screen, const Prop& prop, Vec2 parking)
     : screen_(screen), sprite_(screen.add(prop)), slot_(prop.at), parked_(prop.at + parking) {
@@ -11,7 +16,7 @@ PanelItem::PanelItem(Screen& screen, const Prop& prop, Vec2 parking)
 }
 
 Seconds PanelItem::ToolPanelSlide(Seconds pause) {
-  return play(pause, sequence(appear(), easeBackInOut(moveTo(0.5s, screen_.at(slot_)))));
+  return play(pause, sequence(appear(), easeBackInOut(moveTo(kSlideTime, screen_.at(slot_)))));
 }
 
 Seconds PanelItem::moveIn(Seconds duration, Seconds pause) {

@@ -8,6 +8,8 @@ namespace {
 constexpr int kCementToolHeld = 227;
 constexpr int kColorToolHeld = 228;
 
+constexpr int kCementZ = 36;
+constexpr int kColourZ = 37;
 constexpr Uniform kWallCentre{460, 326};
 constexpr Uniform kSparkle{460, 334};
 constexpr Hint kStroke{.at = Stretched{240, 515}, .by = {444, 3}};
@@ -41,9 +43,9 @@ constexpr Prop coat(std::string_view picture, float scale, int z) {
 WallCoats::WallCoats(RepairFrame& frame, PanelItem& panel, const Coats& coats)
     : RepairTask(frame),
       panel_(panel),
-      RubCounterSprite(addRubCounterSprite(scene_, coat(coats.cement, coats.scale, 36))),
-      cement_(scene_.add(coat(coats.cement, coats.scale, 36))),
-      colour_(scene_.add(coat(coats.colour, coats.scale, 37))),
+      RubCounterSprite(addRubCounterSprite(scene_, coat(coats.cement, coats.scale, kCementZ))),
+      cement_(scene_.add(coat(coats.cement, coats.scale, kCementZ))),
+      colour_(scene_.add(coat(coats.colour, coats.scale, kColourZ))),
       CementTool(frame, kCementTool),
       ColorTool(frame, kColorTool) {}
 
@@ -53,7 +55,7 @@ void WallCoats::ToolTrue(int step) {
     case kLayCement: return lay(CementTool, kCementToolHeld, cement_, kLayColour);
     case kLayColour: return lay(ColorTool, kColorToolHeld, colour_, kCoatToolsLeave);
     case kCoatToolsLeave: return sendToolsAway();
-    case kWallMended: cement_.hide(); colour_.hide();
+    case kWallMended: return close();
   }
 }
 
@@ -79,6 +81,11 @@ void WallCoats::sendToolsAway() {
   panel_.moveOut(0.5s);
   CementTool.moveOut(0.5s);
   frame_.advance(kWallMended, ColorTool.moveOut(0.5s));
+}
+
+void WallCoats::close() {
+  cement_.hide();
+  colour_.hide();
 }
 
 }  // namespace sparkle::repair

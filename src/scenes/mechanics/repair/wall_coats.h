@@ -29,6 +29,7 @@ class WallCoats final : public RepairTask {
   void bringTools();
   void lay(Tool& tool, int code, Sprite& CoatLayer, int nextStep);
   void sendToolsAway();
+  void close();
 
   PanelItem& panel_;
   Sprite& RubCounterSprite;

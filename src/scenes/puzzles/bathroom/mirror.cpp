@@ -48,6 +48,7 @@ constexpr ToolSpec kGlueTube{
 constexpr Uniform kTubeStart{1800, 170};
 constexpr Hint kWhereTheTubeGoes = pointDown(Uniform{390, 560});
 constexpr Seconds kStrokeTime = 0.5s;
+constexpr float kHoleTargetScale = 0.25f;
 
 struct Stroke {
   std::string_view mark;
@@ -149,12 +150,13 @@ void Mirror::open() {
 }
 
 void Mirror::sprayDrops() {
+  const auto allWet = [this] {
+    scene_.LevelComplete();
+    frame_.advance(kWipeMirror, 0s);
+  };
   washing_.spray.grip = kSprayGrip;
   washing_.spray.ArmingStep();
-  spray(washing_.spray, {.code = kSprayMirror, .spots = MirrorDrops, .done = [this] {
-                           scene_.LevelComplete();
-                           frame_.advance(kWipeMirror, 0s);
-                         }});
+  spray(washing_.spray, {.code = kSprayMirror, .spots = MirrorDrops, .done = allWet});
 }
 
 void Mirror::wipe() {
@@ -217,16 +219,16 @@ void Mirror::takeTubeBack() {
 
 void Mirror::placeGlass(Crack crack, int nextStep) {
   const Uniform hole = kCracks[crack].hole;
+  const auto setIn = [this, crack, hole, nextStep] {
+    frame_.ParticalCleanStars({hole});
+    for (Sprite* mark : glueMarks_[crack]) mark->run(fadeTo(0.5s, 0));
+    frame_.advance(nextStep, 1s);
+  };
   GlassPieces[crack].ArmingStep();
   DragToTarget(GlassPieces[crack], {.code = frame_.step(),
-                                    .target = &frame_.addTarget(hole, 0.25f),
+                                    .target = &frame_.addTarget(hole, kHoleTargetScale),
                                     .restsAt = hole,
-                                    .arrived = [this, crack, hole, nextStep] {
-                                      frame_.ParticalCleanStars({hole});
-                                      for (Sprite* mark : glueMarks_[crack])
-                                        mark->run(fadeTo(0.5s, 0));
-                                      frame_.advance(nextStep, 1s);
-                                    }});
+                                    .arrived = setIn});
 }
 
 void Mirror::sendToolsAway() {

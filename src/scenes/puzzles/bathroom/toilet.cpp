@@ -124,10 +124,8 @@ Toilet::Toilet(RepairFrame& frame, PanelItem& panel)
       liquidRemover_(frame, kLiquidRemover),
       waterCleaner_(frame, kWaterCleaner) {
   view_.add(kSeat);
-  for (const auto& [picture, at, wiggle] : kInsects) {
-    Sprite& insect = view_.add(ToiletDirt(picture, at));
-    insect.run(forever(turnBy(1s, wiggle), turnBy(1s, -wiggle)));
-    insects_.push_back({&insect});
+  for (const Insect& insect : kInsects) {
+    insects_.push_back({&view_.add(ToiletDirt(insect.picture, insect.at))});
   }
 }
 
@@ -156,6 +154,10 @@ void Toilet::awaitTap() {
 
 void Toilet::open() {
   view_.open();
+  for (std::size_t i = 0; i < insects_.size(); ++i) {
+    const float wiggle = kInsects[i].firstWiggle;
+    insects_[i].sprite->run(forever(turnBy(1s, wiggle), turnBy(1s, -wiggle)));
+  }
   frame_.clicks(4, 0.25s, 0.5s);
   panel_.ToolPanelSlide();
   insectSpray_.moveIn(kToolMove, 0.5s);
@@ -227,8 +229,8 @@ void Toilet::setWaterCleaner() {
 
 void Toilet::awaitFlush() {
   frame_.HandMoveCall(kAtWaterCleaner);
-  frame_.onTap(
-      waterCleaner_.sprite(), [this] { flush(); }, kSilent);
+  const auto tapped = [this] { flush(); };
+  frame_.onTap(waterCleaner_.sprite(), tapped, kSilent);  // The flush has its own clicks.
 }
 
 void Toilet::flush() {

@@ -45,7 +45,8 @@ std::vector<PanelItem> addThumbs(Screen& screen, const Page& page) {
 }
 
 Action bounce(const Screen& screen, float scale) {
-  return sequence(easeBackOut(scaleTo(0.2s, screen.scaled(scale + 0.1f))),
+  constexpr float kSwell = 0.1f;
+  return sequence(easeBackOut(scaleTo(0.2s, screen.scaled(scale + kSwell))),
                   scaleTo(0.2s, screen.scaled(scale)));
 }
 
@@ -144,7 +145,7 @@ void Zoomer::close() {
 }
 
 void Zoomer::hang(const Hook& hook) {
-  for (int z = hook.backZ; Sprite * layer : BigZoomer) {
+  for (int z = hook.backZ; Sprite* const layer : BigZoomer) {
     layer->setPosition(scene_.at(hook.at));
     layer->setScale(scene_.scaled(hook.scale));
     layer->setZ(z++);

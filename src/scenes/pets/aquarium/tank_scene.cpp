@@ -14,7 +14,7 @@ constexpr SceneTraits kTraits{
     .particleZ = 50,
     .TabletYOffset = 75,
     .yesTransition = Transition::kCut,
-    .moreOrder = MoreOrder::kCloseFirst,
+    .moreOrder = MoreOrder::kBannerThenPage,
     .keypad = Keypad::kOwnListener,
     .logsSetUp = false,
 };

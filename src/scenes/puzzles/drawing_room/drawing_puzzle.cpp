@@ -8,7 +8,8 @@ namespace {
 constexpr SceneTraits kTraits{.id = SceneId::kDrawingPuzzle,
                               .level = 12,
                               .celebration = Celebration::kTouchesOn,
-                              .ending = Ending::kCelebrate};
+                              .ending = Ending::kCelebrate,
+                              .MenuStep = kMenuUnfoldsDown};
 
 constexpr Prop kRoom[] = {
     backdrop("DrawingRoomBG.png"),

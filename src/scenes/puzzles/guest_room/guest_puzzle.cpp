@@ -5,6 +5,11 @@
 namespace sparkle {
 namespace {
 
+constexpr SceneTraits kTraits{.id = SceneId::kGuestPuzzle,
+                              .level = 9,
+                              .celebration = Celebration::kBurstFirst,
+                              .ending = Ending::kCelebrateAtOnce};
+
 constexpr Prop tidied(std::string_view picture, Stretched at) {
   return {.picture = picture, .at = at, .scale = 0.6f, .z = 6};
 }
@@ -20,8 +25,7 @@ constexpr int kRoomHandZ = 20;
 
 }  // namespace
 
-GuestPuzzle::GuestPuzzle(Game& game)
-    : RepairPuzzle(game, repair::puzzleTraits(SceneId::kGuestPuzzle, 9), kRoom) {
+GuestPuzzle::GuestPuzzle(Game& game) : RepairPuzzle(game, kTraits, kRoom) {
   hand_.sprite().setZ(kRoomHandZ);
 }
 

@@ -42,6 +42,7 @@ HALF_WIDTH, HALF_HEIGHT, CORNER_RADIUS = 220, 180, 30
 PLAQUE_PIXELS = 740, 610
 SCALE = 0.6  # Design units to a pixel.
 THUMB_PIXELS = 164
+THUMB_PIECE_PIXELS = 154  # The rest is the card's margin.
 TARGET_MARGIN = 22  # How far inside its piece a target stays: the finger holds the piece there.
 CUT_COLOR = "#5a4478"
 
@@ -199,15 +200,21 @@ def print_piece(letter, number, piece, target):
     pixels = [2 * math.ceil(side / SCALE) for side in reach]
     picture(f"A_Part_{letter}_{number}", pixels, target, SCALE, piece_drawing(letter, piece, 1.6))
 
-    shrink = max((high - low).real, (high - low).imag) / THUMB_PIXELS
-    thumb = piece_drawing(letter, piece, 3.4 * shrink)
-    picture(f"A_ThmbPart_{letter}_{number}", [THUMB_PIXELS] * 2, (low + high) / 2, shrink, thumb)
+
+def print_thumbnail(letter, number, piece):
+    """The piece on a card, which shows even a slim one as a full-sized thing to take."""
+    low, high = bounds(piece)
+    middle = (low + high) / 2
+    shrink = max((high - low).real, (high - low).imag) / THUMB_PIECE_PIXELS
+    card = f'<use href="#card" transform="translate({middle.real} {middle.imag}) scale({shrink})"/>'
+    content = card + piece_drawing(letter, piece, 2.6 * shrink)
+    picture(f"A_ThmbPart_{letter}_{number}", [THUMB_PIXELS] * 2, middle, shrink, content)
 
 
 def print_outline(letter, pieces):
     cuts = "".join(map(path, pieces))
     content = f"""<g clip-path="url(#plaque)" fill="none">
-      <recolor saturation=".45" lightness=".62">{plaque(letter)}</recolor>
+      <recolor saturation=".85" lightness=".66">{plaque(letter)}</recolor>
       <g stroke="#8d7aa8">
         <use href="#rim" stroke-width="18" opacity=".25"/><use href="#rim" stroke-width="6"/>
         <path d="{cuts}" stroke-width="3.5"/>
@@ -219,13 +226,19 @@ def main():
     print(f"""<svg xmlns="http://www.w3.org/2000/svg" stroke-linejoin="round"><defs>
       <rect id="rim" x="{-HALF_WIDTH}" y="{-HALF_HEIGHT}" width="{2 * HALF_WIDTH}"
             height="{2 * HALF_HEIGHT}" rx="{CORNER_RADIUS}"/>
-      <clipPath id="plaque"><use href="#rim"/></clipPath></defs>""")
+      <clipPath id="plaque"><use href="#rim"/></clipPath>
+      <g id="card" transform="translate({-THUMB_PIXELS / 2} {-THUMB_PIXELS / 2})">
+        <rect width="{THUMB_PIXELS}" height="{THUMB_PIXELS}" rx="22" fill="#ffd45e"/>
+        <rect x="4" y="4" width="{THUMB_PIXELS - 8}" height="{THUMB_PIXELS - 8}" rx="18"
+              fill="#fffdf6"/>
+      </g></defs>""")
     for letter, points in enumerate(TARGETS.values(), start=1):
         targets = [complex(x - CENTRE_X, CENTRE_Y - y) for x, y in points]
         pieces = cut(targets)
         print_outline(letter, pieces)
         for number, (piece, target) in enumerate(zip(pieces, targets), start=1):
             print_piece(letter, number, piece, target)
+            print_thumbnail(letter, number, piece)
     print("</svg>")
 
 

@@ -76,6 +76,20 @@ TEST_F(Alphabet, ZIsCheeredAndRecordedOnlyAfterTheBalloons) {
   EXPECT_EQ(rig.timesPlayed("cheer_star.mp3"), 1);
 }
 
+TEST_F(Alphabet, NoThumbnailTouchesAnother) {
+  Driver driver(rig);
+  rig.open(SceneId::kAlphabetPuzzle);
+  for (int number = 1; const Letter& letter : LetterPointTable) {
+    ASSERT_TRUE(driver.playToStage(number++));
+    rig.waitUntil([&] { return rig.scene().takesKeys(); });
+    for (int i = 0; i < letter.parts; ++i) {
+      const Sprite& thumb = *parts()[i].PartThumb;
+      for (int j = 0; j < i; ++j)
+        EXPECT_FALSE(thumb.meets(*parts()[j].PartThumb)) << thumb.picture();
+    }
+  }
+}
+
 // The pictures are cut by a script with its own copy of the targets.
 TEST_F(Alphabet, PartsOnTheirTargetsTileTheOutline) {
   const auto lay = [&](const std::string& picture, Uniform centre) {

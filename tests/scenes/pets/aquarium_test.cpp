@@ -177,6 +177,26 @@ TEST_F(Tank, TheSpongeTakesDirtAndDropsAndIsSilentOnDryGlass) {
   EXPECT_TRUE(rig.audio.looping.empty());
 }
 
+TEST_F(Tank, TheGlueDripsForTwoSecondsAndFadesWithTheCrackBeforeThePipeComes) {
+  reach(kGlue);
+  const Sprite& drop = rig.sprite("Glue_Drop.png");
+  drag(rig.sprite("Giue_Tube.png"), {900, 380});
+  rig.wait(1.9s);
+  EXPECT_TRUE(drop.isVisible());
+  EXPECT_GT(rig.sprite("Glue.png").opacity(), 200);
+  rig.wait(0.2s);
+  EXPECT_FALSE(drop.isVisible());
+
+  rig.wait(1.8s);
+  EXPECT_EQ(rig.sprite("Glass_Broken.png").opacity(), 0);
+  EXPECT_EQ(rig.sprite("Glue.png").opacity(), 0);
+  rig.tap(kPipeTap);
+  EXPECT_EQ(scene().SceneStage, kRefill);
+  rig.wait(0.2s);
+  rig.tap(kPipeTap);
+  EXPECT_EQ(scene().SceneStage, kStopFilling);
+}
+
 TEST_F(Tank, TheFishComeBackFromTheBowlFullSizeAndDecoratingFollows) {
   reach(kNetFromBowl);
   const Sprite& fish = scene().TankFish[3];

@@ -5,7 +5,11 @@ namespace {
 
 constexpr std::string_view kClosedTube = "Giue_Tube.png";
 constexpr Uniform kTubeHome{1010, 145};
+// Where the tube has to come, and where it is then held, so that its nozzle is over the crack.
+constexpr Uniform kTubeGoal{906, 384};
+constexpr Uniform kTubeAtWork{915, 410};
 constexpr Uniform kNozzle{834, 330};
+constexpr Uniform kDropLanding{820, 306};
 
 }  // namespace
 
@@ -24,7 +28,7 @@ void CrackGluing::present() {
   scene_.HintHand.glide({1050, 300}, {905, 440}, 0.5s);
   scene_.HintHand.showAfter(1.5s);
   tube_.run(moveTo(1s, scene_.at(kTubeHome)), scene_.touches(true));
-  scene_.put(marker_, Uniform{906, 384});
+  scene_.put(marker_, kTubeGoal);
 }
 
 void CrackGluing::pick() {
@@ -49,9 +53,9 @@ void CrackGluing::lift() {
 void CrackGluing::squeeze() {
   scene_.DragTarget = kNothingHeld;
   scene_.TouchEnable(false);
-  scene_.put(tube_, Uniform{915, 410});
+  scene_.put(tube_, kTubeAtWork);
   drop_.show();
-  drop_.run(forever(moveTo(0.2s, scene_.at(Uniform{820, 306})), moveTo(0s, scene_.at(kNozzle))));
+  drop_.run(forever(moveTo(0.2s, scene_.at(kDropLanding)), moveTo(0s, scene_.at(kNozzle))));
   glue_.run(fadeTo(2s, 255), call([this] { DropHide(); }));
 }
 

@@ -35,6 +35,7 @@ namespace {
 
 constexpr int kStrokesInPass = 255;
 constexpr int kHeldZ = 20;
+constexpr Uniform kMiddleOfGlass{578, 326};
 
 constexpr ChildProp kTrigger{.picture = "SprayCluch.png",
                              .at = {78, 205},
@@ -60,16 +61,22 @@ constexpr Trickle kTrickles[] = {
 
 constexpr Prop drop(Uniform at, int z) { return withOpacity(0, piece("Drop.png", at, z, 0.2f)); }
 
+// The trigger comes first, so that the mist drifts in front of it.
+Sprite& addSpray(Screen& screen, const Prop& bottle) {
+  Sprite& spray = screen.add(bottle);
+  screen.addTo(spray, kTrigger);
+  return spray;
+}
+
 }  // namespace
 
 GlassCleaning::GlassCleaning(TankScene& scene)
     : GlassMarker(scene.add(drop(kParked, -1))),
       scene_(scene),
-      spray_{kSpraying, scene.add(kSpraying.tool), {scene, "add_powder.mp3"}, SprayFlag},
+      spray_{kSpraying, addSpray(scene, kSpraying.tool), {scene, kGush}, SprayFlag},
       sponge_{kSponging, scene.add(kSponging.tool), {scene, kScrubSound}, SpongeFlag},
       mist_(scene.addEmitterTo(spray_.tool, "cleaningSpray.plist", {101, 244}, 0.8f, -1)),
       sprayShadow_(scene.addTo(spray_.tool, kSprayShadow)) {
-  scene.addTo(spray_.tool, kTrigger);
   setMist(false);
   for (const auto& [from, time] : kTrickles) {
     GlassDrops.push_back(&scene.add(drop(from, 12)));
@@ -139,7 +146,7 @@ bool GlassCleaning::changeDrops(int step) {
 void GlassCleaning::ParticalCleanStars() {
   pass().flag = Flag::kFinished;
   scene_.run(scene_.sound("particle.mp3"),
-             scene_.particles(scene_.at(Uniform{578, 326}), pass().rules.stars));
+             scene_.particles(scene_.at(kMiddleOfGlass), pass().rules.stars));
 }
 
 void GlassCleaning::lift() {

@@ -32,7 +32,9 @@ void LevelAquerium::HandMoveCall() {
       SceneStage = kDrain;
       pipe_.bringPipe();
       break;
-    case kStopDraining: pipe_.askToClose(); break;
+    case kRefill: pipe_.bringPipe(); break;
+    case kStopDraining:
+    case kStopFilling: pipe_.askToClose(); break;
     case kThrowGarbage: garbage_.present(); break;
     case kSpray:
       garbage_.sendBinAway();
@@ -40,8 +42,6 @@ void LevelAquerium::HandMoveCall() {
       break;
     case kSponge: glass_.presentSponge(); break;
     case kGlue: crack_.present(); break;
-    case kRefill: pipe_.bringPipe(); break;
-    case kStopFilling: pipe_.askToClose(); break;
     case kNetFromBowl:
       HintHand.sprite.setFlipY(true);
       HintHand.glide({852, 246}, {400, 275});

@@ -1,5 +1,4 @@
-// How the creatures of both aquarium scenes move: an endless run of pictures, and a swim to and
-// fro.
+// How the creatures of both aquarium scenes move: a loop of pictures, and a swim to and fro.
 #pragma once
 
 #include <array>

@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::string_view kStars = "Untitled18.plist";
 constexpr Prop kPanel = piece("RoundedRectangle2.png", {-614, 320}, 21);
+constexpr Uniform kPanelReady{86, 320};
+constexpr Uniform kMiddleOfTank{580, 340};
+constexpr Uniform kMiddleOfLid{564, 475};
 
 struct ButtonRow {
   std::string_view picture;
@@ -111,7 +114,7 @@ TankDecorating::Thumb& TankDecorating::addThumb(Category category, std::string_v
 void TankDecorating::ShowDecBtn() {
   scene_.SceneStage = kDecorate;
   scene_.lid.hide();
-  scene_.run(SuccessBurst(scene_, scene_.at(Uniform{580, 340}), kStars));
+  scene_.run(SuccessBurst(scene_, scene_.at(kMiddleOfTank), kStars));
   for (const Button& button : buttons_) button.sprite.run(moveTo(1s, scene_.at(button.ready)));
   DecorationAnim();
   scene_.run(delay(2s), scene_.touches(true));
@@ -148,7 +151,7 @@ void TankDecorating::choose(const Button& button) {
 void TankDecorating::ShowThumbs() {
   for (const Thumb& thumb : thumbs_) thumb.sprite.setVisible(thumb.category == DecorCategory);
   scene_.put(ThumbPanel, kPanel.at);
-  ThumbPanel.run(easeBackOut(moveTo(0.5s, scene_.at(Uniform{86, 320}))), scene_.touches(true));
+  ThumbPanel.run(easeBackOut(moveTo(0.5s, scene_.at(kPanelReady))), scene_.touches(true));
 }
 
 void TankDecorating::apply(const Thumb& thumb) {
@@ -160,7 +163,7 @@ void TankDecorating::apply(const Thumb& thumb) {
     scene_.lid.show();
     scene_.lid.setPicture(thumb.lid);
   }
-  const Vec2 point = thumb.decoration ? thumb.decoration->position() : scene_.at(Uniform{564, 475});
+  const Vec2 point = thumb.decoration ? thumb.decoration->position() : scene_.at(kMiddleOfLid);
   scene_.TouchEnable(false);
   scene_.run(scene_.particles(point, kStars), scene_.praise(), delay(0.5s), scene_.touches(true));
 }

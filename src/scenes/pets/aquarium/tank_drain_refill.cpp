@@ -6,7 +6,8 @@ namespace {
 constexpr Prop kClosedPipe = piece("WaterPipe1.png", {1034, 1390}, 9, 0.75f);
 constexpr Uniform kAtTheTank{1034, 390};
 constexpr Uniform kPipeTap{1068, 305};
-constexpr std::string_view kGush = "add_powder.mp3";
+constexpr Sizing kDrained{0.7f, 0};
+constexpr Sizing kFull = 0.85f;
 
 constexpr std::string_view kBubbles = "particle_Bubble.plist";
 constexpr Uniform kLeftVent{366, 255};
@@ -48,14 +49,14 @@ void TankDrainRefill::pick() {
 void TankDrainRefill::drain() {
   scene_.park(leftBubbles_);
   scene_.park(rightBubbles_);
-  open(kStopDraining, {0.7f, 0});
+  open(kStopDraining, kDrained);
 }
 
 void TankDrainRefill::refill() {
   scene_.put(leftBubbles_, kLeftVent);
   scene_.put(rightBubbles_, kRightVent);
   scene_.water.setPicture("A_Water.png");
-  open(kStopFilling, 0.85f);
+  open(kStopFilling, kFull);
 }
 
 void TankDrainRefill::open(Step next, Sizing waterScale) {

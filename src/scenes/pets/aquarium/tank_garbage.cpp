@@ -7,6 +7,8 @@ constexpr Prop kGarbage = piece("A_Garbage.png", {568, 276}, 3);
 constexpr Uniform kBinWaiting{1932, 138};
 constexpr Uniform kBinReady{1032, 138};
 constexpr Uniform kOverTheBin{1030, 364};
+constexpr Uniform kInTheBin{1030, 215};
+constexpr int kHeldZ = 50;
 
 }  // namespace
 
@@ -34,7 +36,7 @@ void TankGarbage::pick() {
   scene_.DragTarget = kThrowGarbage;
   scene_.HintHand.sprite.hide();
   BinHintHand.show();
-  garbage_.setZ(50);
+  garbage_.setZ(kHeldZ);
   garbage_.run(scaleTo(0.2s, scene_.scaled(0.87f)), scaleTo(0.2s, scene_.scaled(0.8f)));
 }
 
@@ -52,7 +54,7 @@ void TankGarbage::throwIn() {
   scene_.park(scene_.FingerProbe);
   scene_.DragTarget = kNothingHeld;
   scene_.SceneStage = kSpray;
-  scene_.put(garbage_, Uniform{1030, 215});
+  scene_.put(garbage_, kInTheBin);
   garbage_.run(scaleTo(0.5s, 0), delay(0.5s), scene_.presentStep());
   scene_.CallSound("pop_up_close.mp3");
 }

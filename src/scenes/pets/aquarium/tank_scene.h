@@ -27,6 +27,8 @@ enum Step {
 };
 
 inline constexpr Uniform kParked{2000, 2000};
+// The sound of the pipe and of the spray.
+inline constexpr std::string_view kGush = "add_powder.mp3";
 
 // A picture of the close-up, most of which share one scale.
 constexpr Prop piece(std::string_view picture, Uniform at, int z, Sizing scale = 0.85f) {

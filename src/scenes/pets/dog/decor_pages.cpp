@@ -54,6 +54,7 @@ constexpr DecorPage kPages[] = {
 
 constexpr Seconds kSlideTime = 1s;
 constexpr float kScale = 0.6f;
+constexpr float kProbeScale = 0.2f;
 constexpr int kTargetZ = 30;
 constexpr int kThumbZ = 32;
 constexpr int kReturnedZ = 35;
@@ -99,9 +100,10 @@ void DecorStage::present() {
   const auto slideTo = [this](float y) {
     return moveTo(kSlideTime, scene_.at(Stretched{page_.x, y}));
   };
-  scene_.FingerProbe.setScale(scene_.scaled(0.2f));
-  for (const Decoration& each : decorations_)
+  scene_.FingerProbe.setScale(scene_.scaled(kProbeScale));
+  for (const Decoration& each : decorations_) {
     each.DecorThumb.run(appear(), slideTo(each.row.slotY));
+  }
   if (page_.panelStartsAt) DecorPanel.setPosition(scene_.at(*page_.panelStartsAt));
   DecorPanel.run(slideTo(kPanelY), scene_.touches(true));
 }
@@ -122,7 +124,10 @@ void DecorStage::pick() {
 void DecorStage::move(Vec2 finger) {
   scene_.FingerProbe.setPosition(finger);
   held_->DecorThumb.setPosition(finger);
-  if (!scene_.FingerProbe.meets(held_->DecorTarget)) return;
+  if (scene_.FingerProbe.meets(held_->DecorTarget)) DecorDrop();
+}
+
+void DecorStage::DecorDrop() {
   scene_.DragTarget = kNothingHeld;
   held_->DecorThumb.hide();
   ParticalCleanStars(*held_);

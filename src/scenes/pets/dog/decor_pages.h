@@ -51,6 +51,7 @@ class DecorStage final : public cleaning::Stage {
   const std::vector<Decoration>& decorations() const { return decorations_; }
 
  private:
+  void DecorDrop();
   void ParticalCleanStars(const Decoration& placed);
   void NextLevel();
 

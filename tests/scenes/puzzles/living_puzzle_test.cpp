@@ -77,12 +77,16 @@ TEST_F(LivingPuzzle, TheKeysGoBackInOrderAndLeaveWithTheCloseUp) {
   EXPECT_EQ(rig.stage(), kTapPillow);
 }
 
-TEST_F(LivingPuzzle, ANeedleBroughtToTheHandsFingertipSewsThePillow) {
-  startAt(kSewTear);
-  rig.take("Needle_panle.png");
-  const Sprite& hand = rig.sprite("Handd.png");
-  rig.move(hand.position() - Vec2{0, hand.size().height / 2});
-  EXPECT_EQ(rig.stage(), kStitching);
+// The hand is laid out by one rule and the pillow by the other, so they drift apart.
+TEST_F(LivingPuzzle, ANeedleBroughtToTheHandsFingertipSewsThePillowInAnyWindow) {
+  for (const Size window : {kDesignSize, Size{1366, 768}, Size{1024, 768}, Size{800, 480}}) {
+    Rig shaped({.window = window});
+    playTo(shaped, SceneId::kLivingPuzzle, kSewTear);
+    shaped.press(centreOf(shaped.sprite("Needle_panle.png")));
+    const Rect hand = shaped.sprite("Handd.png").box();
+    shaped.move({hand.centre().x, hand.bottom});
+    EXPECT_EQ(shaped.scene().SceneStage, kStitching) << window.width;
+  }
 }
 
 TEST_F(LivingPuzzle, PiecesFitOnlyTheirOwnGapAndTheSecondPairWaitsForTheFirst) {

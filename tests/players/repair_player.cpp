@@ -12,6 +12,7 @@ const PlayerOf kGuestPuzzle{SceneId::kGuestPuzzle, playPuzzle};
 const PlayerOf kKitchenPuzzle{SceneId::kKitchenPuzzle, playPuzzle};
 const PlayerOf kHallPuzzle{SceneId::kHallPuzzle, playPuzzle};
 const PlayerOf kLivingPuzzle{SceneId::kLivingPuzzle, playPuzzle};
+const PlayerOf kToyPuzzle{SceneId::kToyPuzzle, playPuzzle};
 const PlayerOf kGardenPuzzle{SceneId::kGardenPuzzle, playPuzzle};
 
 }  // namespace

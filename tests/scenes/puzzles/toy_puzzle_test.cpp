@@ -2,7 +2,7 @@
 
 #include "scenes/mechanics/repair/sewing_repair.h"
 #include "scenes/puzzles/toy_room/steps.h"
-#include "support/driver.h"
+#include "support/repair_rig.h"
 
 namespace sparkle::test {
 namespace {
@@ -14,9 +14,7 @@ class ToyPuzzle : public testing::Test {
  protected:
   void startAt(int step) { playTo(rig, SceneId::kToyPuzzle, step); }
   void goOnTo(int step) { ASSERT_TRUE(Driver(rig).playToStage(step)); }
-  void take(std::string_view picture) { rig.press(centreOf(rig.sprite(picture))); }
-  void moveTo(Place place) { rig.move(rig.screen().at(place)); }
-  int step() const { return rig.scene().SceneStage; }
+  void moveTo(Place place) { rig.move(rig.at(place)); }
 
   int countShown(std::string_view picture) const {
     int count = 0;
@@ -27,16 +25,16 @@ class ToyPuzzle : public testing::Test {
     return count;
   }
 
-  Rig rig;
+  RepairRig rig;
 };
 
 TEST_F(ToyPuzzle, ANeedleBroughtToTheHandSewsTheTear) {
   startAt(kSewTear);
-  take("JNeedle.png");
+  rig.take("JNeedle.png");
   const Sprite& hand = rig.sprite("Handd.png");
   ASSERT_TRUE(hand.isVisible());
   rig.move(hand.position());
-  EXPECT_EQ(step(), kStitching);
+  EXPECT_EQ(rig.stage(), kStitching);
   EXPECT_FALSE(rig.scene().takesTouches());
   EXPECT_EQ(countShown("JRope_Cut_01.png"), 0);
 
@@ -54,30 +52,49 @@ TEST_F(ToyPuzzle, OnlyTheSewingToolWhoseTurnItIsCanBeTaken) {
     goOnTo(turn);
     rig.wait(0.6s);
     for (const auto& [code, tool] : kTurns) {
-      take(tool);
+      rig.take(tool);
       EXPECT_EQ(rig.scene().DragTarget, tool == due ? code : kNothingHeld) << tool << turn;
       rig.lift();
     }
     EXPECT_EQ(rig.sprite(due).opacity(), 255);
-    EXPECT_EQ(step(), turn);
+    EXPECT_EQ(rig.stage(), turn);
   }
+}
+
+TEST_F(ToyPuzzle, TheHandShowsOverAHeldSewingToolButUnderTheHeldButton) {
+  const auto isOverTheHand = [&](std::string_view picture) {
+    const Node* front = nullptr;
+    rig.screen().visitVisible([&](Node& node, const engine::Affine&) {
+      if (&node == &rig.sprite(picture) || &node == &rig.sprite("Handd.png")) front = &node;
+    });
+    return front == &rig.sprite(picture);
+  };
+  startAt(kPlaceButton);
+  rig.wait(1.5s);
+  rig.take("Joker_Btn.png");
+  EXPECT_TRUE(isOverTheHand("Joker_Btn.png"));
+  rig.lift();
+
+  goOnTo(kIronSeam);
+  rig.take("Iron_Panle.png");
+  EXPECT_FALSE(isOverTheHand("Iron_Movblke.png"));
 }
 
 TEST_F(ToyPuzzle, AFallingThreadCanBeCutAgainAndHoldsTheStepUp) {
   startAt(kCutThreads);
   rig.wait(0.6s);
   constexpr Stretched kOnBothEnds{375, 460};
-  take("scissors_Panle.png");
+  rig.take("scissors_Panle.png");
   moveTo(kOnBothEnds);
   EXPECT_EQ(rig.timesPlayed("Twizzer.mp3"), 2);
   moveTo(Place{kOnBothEnds} + Vec2{0, -2});
   EXPECT_EQ(rig.timesPlayed("Twizzer.mp3"), 4);
   rig.lift();
   rig.wait(1s);
-  EXPECT_EQ(step(), kCutThreads);
+  EXPECT_EQ(rig.stage(), kCutThreads);
 
   rig.tap("scissors_Panle.png");
-  EXPECT_EQ(step(), kIronSeam);
+  EXPECT_EQ(rig.stage(), kIronSeam);
 }
 
 TEST_F(ToyPuzzle, HeartAndScrewsShowOnlyWithTheRobotsOwnView) {
@@ -97,7 +114,7 @@ TEST_F(ToyPuzzle, HeartAndScrewsShowOnlyWithTheRobotsOwnView) {
 
 TEST_F(ToyPuzzle, TheRewiredRobotShowsHisLiveHeartBeforeHisViewCloses) {
   startAt(kJoinThirdWire);
-  ASSERT_TRUE(Driver(rig).playUntil([&] { return step() == kTapCar; }));
+  ASSERT_TRUE(Driver(rig).playUntil([&] { return rig.stage() == kTapCar; }));
   rig.wait(1.3s);
   EXPECT_EQ(countShown("RobotHeart.png"), 1);
   EXPECT_EQ(countShown("ScruAnim5.png"), 2);
@@ -109,20 +126,20 @@ TEST_F(ToyPuzzle, TheRewiredRobotShowsHisLiveHeartBeforeHisViewCloses) {
 
 TEST_F(ToyPuzzle, TheFlameRoarsAnywhereAndOneContactCountsAtTheLift) {
   startAt(kWeldLeftHand);
-  take("Welding.png");
+  rig.take("Welding.png");
   moveTo(Uniform{800, 300});
   ASSERT_EQ(rig.audio.looping.size(), 1u);
   EXPECT_EQ(rig.audio.looping.begin()->second, "fire.mp3");
   rig.lift();
   EXPECT_TRUE(rig.audio.looping.empty());
-  EXPECT_EQ(step(), kWeldLeftHand);
+  EXPECT_EQ(rig.stage(), kWeldLeftHand);
 
-  take("Welding.png");
+  rig.take("Welding.png");
   moveTo(Uniform{386, 502});
   moveTo(Uniform{800, 300});
-  EXPECT_EQ(step(), kWeldLeftHand);
+  EXPECT_EQ(rig.stage(), kWeldLeftHand);
   rig.lift();
-  EXPECT_EQ(step(), kTapLeftHand);
+  EXPECT_EQ(rig.stage(), kTapLeftHand);
 }
 
 TEST_F(ToyPuzzle, ADroppedScrewReturnsToThePanelAndTheOpenHolesStay) {
@@ -135,7 +152,7 @@ TEST_F(ToyPuzzle, ADroppedScrewReturnsToThePanelAndTheOpenHolesStay) {
   for (const Case screw : {Case{kSetFirstScrew, "Skru_1.png", "Skru_2.png", 2},
                            Case{kSetSecondScrew, "Skru_2.png", "Skru_3.png", 1}}) {
     goOnTo(screw.step);
-    take(screw.before);
+    rig.take(screw.before);
     moveTo(Uniform{700, 300});
     EXPECT_EQ(countShown(screw.held), 1);
     rig.lift();
@@ -145,15 +162,31 @@ TEST_F(ToyPuzzle, ADroppedScrewReturnsToThePanelAndTheOpenHolesStay) {
   }
 }
 
+TEST_F(ToyPuzzle, AHammerTappedBeforeItPulsesStillDrivesTheScrewAtItsPace) {
+  startAt(kSetFirstScrew);
+  rig.carry("Skru_1.png", rig.at(Uniform{450, 480}));
+  rig.tap("Hammer.png");
+  ASSERT_EQ(rig.stage(), kStrikeFirstScrew);
+  EXPECT_NEAR(rig.timeUntilTouches(), 0.5, 0.06);
+
+  const Rect hand = rig.sprite("Handd.png").box();
+  rig.tap(Vec2{hand.centre().x, hand.bottom});
+  EXPECT_NEAR(rig.timeUntilTouches(), 3, 0.06);
+  EXPECT_EQ(rig.stage(), kSetSecondScrew);
+  EXPECT_EQ(rig.timesPlayed("TapButton.mp3"), 6);
+  EXPECT_FALSE(rig.shows("HammerUse.png"));
+  EXPECT_FLOAT_EQ(rig.sprite("Hammer.png").scale().x, 0.6f);
+}
+
 TEST_F(ToyPuzzle, TheSprayMarksOnlyDrySpotsAndOnlyWhileItIsHeld) {
   startAt(kSprayCar);
-  take("WaterSpray.png");
+  rig.take("WaterSpray.png");
   EXPECT_EQ(countShown("BlueHint.png"), 8);
   moveTo(Uniform{339, 323});
   rig.lift();
   EXPECT_EQ(countShown("BlueHint.png"), 0);
-  EXPECT_EQ(step(), kSprayCar);
-  take("WaterSpray.png");
+  EXPECT_EQ(rig.stage(), kSprayCar);
+  rig.take("WaterSpray.png");
   EXPECT_EQ(countShown("BlueHint.png"), 7);
 }
 

@@ -12,16 +12,19 @@ namespace {
 
 constexpr float kToolScale = 0.6f;
 constexpr float kProbeScale = 0.4f;
+constexpr int kHeldZ = 50;
 constexpr Seconds kStitchTime = 1s;
 constexpr Seconds kWayOut = 0.5s;
 
 constexpr std::string_view kScissorsShut = "scissors-Animation_01.png";
 constexpr std::string_view kScissorsOpen = "scissors-Animation_02.png";
 constexpr Uniform kThreadExits[] = {{408, -468}, {452, -484}};
+constexpr float kThreadSpin = 500;
 
 constexpr Prop held(std::string_view picture, Place rest, Vec2 anchor = {0.5f, 0.5f}) {
-  return {.picture = picture, .at = rest, .scale = kToolScale, .z = 50, .anchor = anchor};
+  return {.picture = picture, .at = rest, .scale = kToolScale, .z = kHeldZ, .anchor = anchor};
 }
+constexpr Prop NeedleHeld(Place rest) { return held("Needle_movble.png", rest, {0.75f, 0.5f}); }
 constexpr Prop ScissorsHeld = held(kScissorsOpen, Uniform{1012, 332}, {0.8f, 0.4f});
 constexpr Prop IronHeld = held("Iron_Movblke.png", Uniform{1000, 180});
 
@@ -46,8 +49,9 @@ class CutJob final : public ToolJob {
   void moved() override {
     for (std::size_t i = 0; i < ends_.size(); ++i) {
       if (!tool_.meets(*ends_[i])) continue;
-      ends_[i]->run(together(moveTo(0.5s, frame_.scene.at(kThreadExits[i])), turnTo(0.5s, 500)),
-                    vanish());
+      ends_[i]->run(
+          together(moveTo(kWayOut, frame_.scene.at(kThreadExits[i])), turnTo(kWayOut, kThreadSpin)),
+          vanish());
       loadparticals();
     }
     if (!target()) frame_.hand.hide();
@@ -77,9 +81,8 @@ SewingRepair::SewingRepair(RepairFrame& frame, const Sewing& sewing)
       seam_(scene_.add(sewing.seam)),
       threadEnds_{&scene_.add(sewing.RopeCut2), &scene_.add(sewing.RopeCut1)},
       stitchTarget_(frame.addTarget(sewing.stitch.target, kProbeScale)),
-      NeedlePanel(frame,
-                  inPanel(sewing.needlePicture, sewing.needle.slot,
-                          held("Needle_movble.png", sewing.needle.appearsAt, {0.75f, 0.5f}))),
+      NeedlePanel(frame, inPanel(sewing.needlePicture, sewing.needle.slot,
+                                 NeedleHeld(sewing.needle.appearsAt))),
       ScissorsPanel(frame, inPanel("scissors_Panle.png", sewing.scissors.slot, ScissorsHeld)),
       IronPanel(frame, inPanel("Iron_Panle.png", sewing.iron.slot, IronHeld)) {
   tear_.hide();
@@ -90,6 +93,8 @@ SewingRepair::SewingRepair(RepairFrame& frame, const Sewing& sewing)
   ScissorsPanel.inHand().setPosition(scene_.at(sewing.scissors.appearsAt));
   IronPanel.sprite().setOpacity(kOutOfPlay);
   IronPanel.inHand().setPosition(scene_.at(sewing.iron.appearsAt));
+  // Over the held tools. Whatever is raised to the same z later, at its pick, still covers it.
+  frame.hand.sprite().setZ(kHeldZ + 1);
 }
 
 void SewingRepair::ToolTrue(int step) {

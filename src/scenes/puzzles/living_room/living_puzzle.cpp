@@ -13,15 +13,10 @@ constexpr Prop kRoom[] = {
 };
 // He sits in front of the telephone, so he is added after it.
 constexpr Prop kTeddy{.picture = "SetTeady.png", .at = Stretched{363, 390}, .scale = 0.6f, .z = 4};
-// The towel and the tube take this z later, and so still cover the hand.
-constexpr int kOverSewingTools = 51;
 
 }  // namespace
 
-LivingPuzzle::LivingPuzzle(Game& game) : RepairPuzzle(game, kTraits, kRoom) {
-  add(kTeddy);
-  hand_.sprite().setZ(kOverSewingTools);
-}
+LivingPuzzle::LivingPuzzle(Game& game) : RepairPuzzle(game, kTraits, kRoom) { add(kTeddy); }
 
 void LivingPuzzle::start() { frame_.proceed(repair::living_room::kStart, 0s); }
 

@@ -14,11 +14,13 @@ constexpr Prop closeUp(std::string_view picture, Uniform at, int z, Vec2 anchor 
   return {.picture = picture, .at = at, .scale = 0.6f, .z = z, .anchor = anchor};
 }
 constexpr Prop BigPillow = closeUp("Pillow.png", {525, 338}, 31);
+constexpr Prop PillowTear = closeUp("Damege_01.png", {556, 376}, 32);
+constexpr Prop PillowSeam = closeUp("Damege_03.png", {660, 238}, 33, {1, 0});
 
 constexpr Uniform kSparkle{516, 346};
 constexpr Sewing kSewing{
-    .tear = closeUp("Damege_01.png", {556, 376}, 32),
-    .seam = closeUp("Damege_03.png", {660, 238}, 33, {1, 0}),
+    .tear = PillowTear,
+    .seam = PillowSeam,
     .RopeCut2 = closeUp("Rope_Cut_02.png", {408, 468}, 33),
     .RopeCut1 = closeUp("Rope_Cut_01.png", {452, 484}, 33),
     .needlePicture = "Needle_panle.png",

@@ -48,6 +48,11 @@ void Driver::sightOnce(const std::string& name) {
 
 void Driver::watch() {
   clock_ += kStep;
+  // Some stages only present something, and are over before the player has a turn.
+  if (const SceneBase* scene = rig_.activity(); scene && scene->SceneStage != lastStage_) {
+    lastStage_ = scene->SceneStage;
+    sightOnce(whereabouts() + "-begins");
+  }
   const bool isStray =
       !rig_.audio.looping.empty() && !rig_.isFingerDown() && !rig_.director.isReplacingScene();
   soundWithoutFinger_ = isStray ? soundWithoutFinger_ + kStep : 0s;

@@ -78,6 +78,7 @@ class Driver {
   Memory memory_;
   std::string trouble_;
   std::set<std::string> sighted_;
+  int lastStage_ = 0;
   Seconds clock_{};
   Seconds soundWithoutFinger_{};
 };

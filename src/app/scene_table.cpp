@@ -1,5 +1,7 @@
 #include "app/scene_table.h"
 
+#include <stdexcept>
+
 #include "scenes/learning/alphabet_puzzle.h"
 #include "scenes/learning/match_puzzle.h"
 #include "scenes/learning/puzzle_level.h"
@@ -57,8 +59,8 @@ std::unique_ptr<engine::Scene> createSceneById(SceneId id, Game& game) {
     case SceneId::kToyPuzzle: return createScene<ToyPuzzle>(game);
     case SceneId::kLivingPuzzle: return createScene<LivingPuzzle>(game);
     case SceneId::kSwimmingView: return createScene<pool::SwimmingView>(game);
-    default: return nullptr;
   }
+  throw std::invalid_argument("no such scene");
 }
 
 }  // namespace sparkle

@@ -15,6 +15,11 @@
 
 namespace sparkle::repair {
 
+// A thing that keeps its place on a background, whatever the window's shape.
+constexpr Prop onBackground(std::string_view picture, Stretched at, int z = 1) {
+  return {.picture = picture, .at = at, .scale = PerAxis{0.6f}, .z = z};
+}
+
 class RepairFrame;
 
 // One thing to mend, such as a mirror: its sprites and its share of the steps.

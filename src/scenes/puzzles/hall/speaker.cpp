@@ -12,15 +12,15 @@ namespace {
 
 enum Code { kFirstPart = 22, kWelderHeld = 240, kNetHeld = 250 };
 
-constexpr Prop kRoomSpeaker{
-    .picture = "Broken_Spicker.png", .at = Stretched{748, 332}, .scale = PerAxis{0.6f}, .z = 1};
+constexpr Prop kRoomSpeaker = onBackground("Broken_Spicker.png", {748, 332});
 constexpr Hint kOnRoomSpeaker = pointDown(Stretched{748, 422});
 
-constexpr Prop kCloseUp[] = {
-    {.picture = "TvPopup.png", .at = Uniform{448, 310}, .scale = 0.65f, .z = 31},
-    {.picture = "Spicker_Back.png", .at = Uniform{448, 308}, .scale = 0.6f, .z = 32},
-    {.picture = "Repaired.png", .at = Uniform{448, 308}, .scale = 0.6f, .z = 33},
-};
+constexpr Prop kWorkbench{
+    .picture = "TvPopup.png", .at = Uniform{448, 310}, .scale = 0.65f, .z = 31};
+constexpr Prop kCabinet{
+    .picture = "Spicker_Back.png", .at = Uniform{448, 308}, .scale = 0.6f, .z = 32};
+constexpr Prop kInnerPlate{
+    .picture = "Repaired.png", .at = Uniform{448, 308}, .scale = 0.6f, .z = 33};
 constexpr Prop kCrack{
     .picture = "Welding_Creck_part.png", .at = Uniform{448, 290}, .scale = 0.6f, .z = 37};
 constexpr Uniform kCrackSparkle{452, 308};
@@ -72,13 +72,12 @@ Speaker::Speaker(RepairFrame& frame)
     : RepairTask(frame),
       roomSpeaker_(scene_.add(kRoomSpeaker)),
       panel_(scene_, kToolPanel),
-      view_(scene_, "SpeakerBG2.png"),
+      view_(scene_, "SpeakerBG2.png", {kWorkbench, kCabinet, kInnerPlate}),
       parts_(frame, kPartStyle, kParts),
       WeldCrack(view_.add(kCrack)),
       net_(frame, kNet),
       NetTarget(frame.addTarget(kNetPlace, 0.5f)),
       welder_(frame, kWelder) {
-  for (const Prop& prop : kCloseUp) view_.add(prop);
   for (std::size_t i = 0; i < std::size(kParts); ++i) {
     outlines_.push_back(
         &view_.add({.picture = kOutlines[i], .at = kParts[i].target, .scale = 0.6f, .z = 34}));

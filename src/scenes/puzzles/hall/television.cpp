@@ -5,9 +5,9 @@
 namespace sparkle::repair::hall {
 namespace {
 
-constexpr Prop kRoomTelevision{
-    .picture = "Broken_TV.png", .at = Stretched{926, 426}, .scale = PerAxis{0.6f}, .z = 1};
-constexpr Prop kBoard{.picture = "TvPopup.png", .at = Uniform{448, 310}, .scale = 0.6f, .z = 31};
+constexpr Prop kRoomTelevision = onBackground("Broken_TV.png", {926, 426});
+constexpr Prop kWorkbench{
+    .picture = "TvPopup.png", .at = Uniform{448, 310}, .scale = 0.6f, .z = 31};
 constexpr Prop kScreen{.picture = "Creck_TV.png", .at = Uniform{446, 292}, .scale = 0.6f, .z = 32};
 constexpr Hint kOnScreen = pointDown(Uniform{424, 574});
 
@@ -49,7 +49,7 @@ Television::Television(RepairFrame& frame)
     : RepairTask(frame),
       roomTelevision_(scene_.add(kRoomTelevision)),
       panel_(scene_, kToolPanel),
-      view_(scene_, "SpeakerBG.png"),
+      view_(scene_, "SpeakerBG.png", {kWorkbench}),
       screen_(view_.add(kScreen)),
       plugs_{addFitting("PinUse.png", kCableThumb, "PortThumb2.png", {624, 290}),
              addFitting("PinUse.png", kCableThumb, "PortThumb3.png", {660, 290})},
@@ -57,9 +57,7 @@ Television::Television(RepairFrame& frame)
               addFitting("Scruw_01.png", kNutThumb, "Nuts_3.png", {636, 341})},
       cableThumb_(frame, kCableThumb),
       nutThumb_(frame, kNutThumb),
-      screwdriver_(frame, kScrewdriver, kTurning) {
-  view_.add(kBoard);
-}
+      screwdriver_(frame, kScrewdriver, kTurning) {}
 
 Handout Television::addFitting(std::string_view picture, const ToolSpec& thumb,
                                std::string_view thumbWithout, Uniform place) {

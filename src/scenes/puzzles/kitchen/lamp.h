@@ -7,10 +7,7 @@
 namespace sparkle::repair::kitchen {
 
 inline constexpr LampSpec kLamp{
-    .inRoom = {.picture = "Kitchen_off.png",
-               .at = Stretched{706, 608},
-               .scale = PerAxis{0.6f},
-               .z = 1},
+    .inRoom = onBackground("Kitchen_off.png", {706, 608}),
     .lit = "Kitchen_on.png",
     .tapStep = kTapLamp,
     .hint = pointUp(Stretched{708, 530}),

@@ -6,8 +6,7 @@
 namespace sparkle::repair::kitchen {
 namespace {
 
-constexpr Prop kRoomSink{
-    .picture = "WassBasin2.png", .at = Stretched{790, 508}, .scale = PerAxis{0.6f}, .z = 1};
+constexpr Prop kRoomSink = onBackground("WassBasin2.png", {790, 508});
 constexpr Hint kAtSink = pointDown(Stretched{795, 575});
 
 constexpr Uniform kCentre{460, 328};
@@ -30,11 +29,8 @@ Sink::Sink(RepairFrame& frame, PanelItem& panel)
     : RepairTask(frame),
       panel_(panel),
       RoomSink(scene_.add(kRoomSink)),
-      view_(scene_, "WashBasinBG.png"),
-      SinkNozzles(frame, kNozzleStyle, kNozzles) {
-  view_.add(kCloseUpPanel);
-  view_.add(kCloseUpObject);
-}
+      view_(scene_, "WashBasinBG.png", {kCloseUpPanel, kCloseUpObject}),
+      SinkNozzles(frame, kNozzleStyle, kNozzles) {}
 
 void Sink::ToolTrue(int step) {
   switch (step) {

@@ -6,8 +6,7 @@
 namespace sparkle::repair::kitchen {
 namespace {
 
-constexpr Prop kBrokenWall{
-    .picture = "Wall_Broken.png", .at = Stretched{862, 588}, .scale = PerAxis{0.6f}, .z = 1};
+constexpr Prop kBrokenWall = onBackground("Wall_Broken.png", {862, 588});
 
 constexpr Uniform kCentre{460, 326};
 constexpr float kScale = 0.6f;
@@ -32,12 +31,9 @@ Wall::Wall(RepairFrame& frame, PanelItem& panel)
     : RepairTask(frame),
       panel_(panel),
       BrokenWall(scene_.add(kBrokenWall)),
-      view_(scene_, "FremBG.png"),
+      view_(scene_, "FremBG.png", {kCloseUpPanel, kCloseUpObject}),
       WallTiles(frame, kTileStyle, kTiles),
-      coats_(frame, panel, kCoats) {
-  view_.add(kCloseUpPanel);
-  view_.add(kCloseUpObject);
-}
+      coats_(frame, panel, kCoats) {}
 
 void Wall::ToolTrue(int step) {
   switch (step) {

@@ -2,10 +2,16 @@
 #pragma once
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "support/driver.h"
 
 namespace sparkle::test {
+
+// The step at which touches come back, the wait to the nearest quarter of a second, and the panel's
+// clicks meanwhile.
+using Pause = std::tuple<int, double, int>;
 
 class RepairRig : public Rig {
  public:
@@ -36,6 +42,19 @@ class RepairRig : public Rig {
   }
   double timeUntilTouches() {
     return timeUntil([this] { return scene().takesTouches(); });
+  }
+
+  // Plays the running puzzle up to its balloons, and lists each time that the child has to wait.
+  std::vector<Pause> pausesOfAPlay() {
+    std::vector<Pause> pauses;
+    Driver driver(*this);
+    while (stage() != BalloonState &&
+           driver.playUntil([this] { return !scene().takesTouches(); })) {
+      const int clicksBefore = timesPlayed("Button.mp3");
+      const double seconds = std::round(timeUntilTouches() * 4) / 4;
+      pauses.push_back({stage(), seconds, timesPlayed("Button.mp3") - clicksBefore});
+    }
+    return pauses;
   }
 
  private:

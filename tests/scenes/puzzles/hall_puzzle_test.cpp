@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scenes/puzzles/hall/steps.h"
-#include "support/driver.h"
+#include "support/repair_rig.h"
 
 namespace sparkle::test {
 namespace {
@@ -13,8 +13,6 @@ constexpr Vec2 kNowhere{60, 200};
 class HallPuzzleTest : public testing::Test {
  protected:
   void playToStep(Step step) { playTo(rig, SceneId::kHallPuzzle, step); }
-  int step() const { return rig.scene().SceneStage; }
-  bool shows(std::string_view picture) const { return rig.sprite(picture).isVisible(); }
 
   void drag(const Sprite& sprite, Vec2 to) {
     rig.press(centreOf(sprite));
@@ -28,8 +26,17 @@ class HallPuzzleTest : public testing::Test {
     return sprite.box().width() != width;
   }
 
-  Rig rig;
+  RepairRig rig;
 };
+
+TEST_F(HallPuzzleTest, TouchesAreOffForJustAsLongAsEachStepIsPresented) {
+  rig.open(SceneId::kHallPuzzle);
+  const std::vector<Pause> expected{
+      {kTakeScreenOff, 2, 4},      {kFirstPlug, 0.5, 0},   {kTurnFirstScrew, 0.25, 0},
+      {kTurnSecondScrew, 3.25, 0}, {kPutScreenOn, 4.5, 0}, {kTapSpeaker, 3, 0},
+      {kPlaceParts, 2.25, 5},      {kWeldCrack, 1.5, 2},   {BalloonState, 1, 0}};
+  EXPECT_EQ(rig.pausesOfAPlay(), expected);
+}
 
 TEST_F(HallPuzzleTest, AThumbShowsWhatIsLeftInItAndTakesBackAMiss) {
   playToStep(kFirstPlug);
@@ -38,24 +45,24 @@ TEST_F(HallPuzzleTest, AThumbShowsWhatIsLeftInItAndTakesBackAMiss) {
   rig.press(centreOf(thumb));
   EXPECT_EQ(thumb.picture(), "PortThumb2.png");
   EXPECT_EQ(rig.sprite("BlueHint.png").position(), (Vec2{624, 290}));
-  EXPECT_TRUE(shows("BlueHint.png"));
+  EXPECT_TRUE(rig.shows("BlueHint.png"));
   rig.move(kNowhere);
   rig.lift();
   EXPECT_EQ(thumb.picture(), "PortThumb.png");
-  EXPECT_FALSE(shows("PinUse.png") || shows("BlueHint.png"));
+  EXPECT_FALSE(rig.shows("PinUse.png") || rig.shows("BlueHint.png"));
   EXPECT_TRUE(pulses(thumb));
 
   drag(rig.sprite("Nuts_1.png"), {636, 400});
-  EXPECT_FALSE(shows("Scruw_01.png")) << "the screws have to wait for the plugs";
+  EXPECT_FALSE(rig.shows("Scruw_01.png")) << "the screws have to wait for the plugs";
 
   drag(thumb, {624, 240});
-  EXPECT_EQ(step(), kSecondPlug);
+  EXPECT_EQ(rig.stage(), kSecondPlug);
   drag(thumb, kNowhere);
   EXPECT_EQ(thumb.picture(), "PortThumb2.png");
   EXPECT_EQ(rig.sprite("PinUse.png").position(), (Vec2{624, 290})) << "the first plug stays in";
 
   drag(thumb, {660, 240});
-  EXPECT_EQ(step(), kFirstScrew);
+  EXPECT_EQ(rig.stage(), kFirstScrew);
   EXPECT_EQ(thumb.picture(), "PortThumb3.png");
 }
 
@@ -73,9 +80,9 @@ TEST_F(HallPuzzleTest, AScrewTurnsForThreeSecondsAndIgnoresMoreTaps) {
   EXPECT_EQ(rig.timesPlayed("Freezerrunning.mp3"), 3);
 
   rig.wait(0.6s);
-  EXPECT_EQ(step(), kTurnSecondScrew);
+  EXPECT_EQ(rig.stage(), kTurnSecondScrew);
   EXPECT_EQ(screwdriver.position(), (Vec2{594, 378}));
-  EXPECT_TRUE(shows("Handd.png"));
+  EXPECT_TRUE(rig.shows("Handd.png"));
 }
 
 TEST_F(HallPuzzleTest, APartFitsOnlyItsOwnOutlineAndThenStaysIn) {
@@ -88,11 +95,11 @@ TEST_F(HallPuzzleTest, APartFitsOnlyItsOwnOutlineAndThenStaysIn) {
   EXPECT_EQ(part.position(), (Vec2{1000, 140}));
 
   drag(part, outline);
-  EXPECT_FALSE(shows("ShadowPart_4.png"));
+  EXPECT_FALSE(rig.shows("ShadowPart_4.png"));
   drag(part, kNowhere);
   EXPECT_EQ(part.picture(), "SetPart_4.png");
   EXPECT_NEAR(part.position().x, outline.x, 0.01);
-  EXPECT_EQ(step(), kPlaceParts);
+  EXPECT_EQ(rig.stage(), kPlaceParts);
 }
 
 TEST_F(HallPuzzleTest, TheWeldGoesOnWhereItStoppedAndEndsWithTheLift) {
@@ -104,17 +111,17 @@ TEST_F(HallPuzzleTest, TheWeldGoesOnWhereItStoppedAndEndsWithTheLift) {
   rig.press(centreOf(welder));
   for (int hit = 0; hit < 253; ++hit) rig.move(tipOnCrack + Vec2{hit % 2 ? 2.f : -2.f, 0});
   rig.lift();
-  EXPECT_EQ(step(), kWeldCrack);
+  EXPECT_EQ(rig.stage(), kWeldCrack);
   EXPECT_TRUE(pulses(welder));
 
   rig.press(centreOf(welder));
   rig.move(tipOnCrack);
   rig.wait(1s);
   EXPECT_EQ(crack.opacity(), 1);
-  EXPECT_FALSE(rig.scene().meter.isVisible() || shows("Handd.png"));
-  EXPECT_EQ(step(), kWeldCrack);
+  EXPECT_FALSE(rig.scene().meter.isVisible() || rig.shows("Handd.png"));
+  EXPECT_EQ(rig.stage(), kWeldCrack);
   rig.lift();
-  EXPECT_EQ(step(), kLayNet);
+  EXPECT_EQ(rig.stage(), kLayNet);
 }
 
 TEST_F(HallPuzzleTest, TheNetEndsTheRepairsAndNothingOfThemIsLeftOverTheRoom) {
@@ -127,11 +134,11 @@ TEST_F(HallPuzzleTest, TheNetEndsTheRepairsAndNothingOfThemIsLeftOverTheRoom) {
 
   drag(net, {446, 316});
   rig.wait(1.2s);
-  EXPECT_EQ(step(), BalloonState);
-  EXPECT_TRUE(shows("Ready_TV.png") && shows("Spicker.png"));
+  EXPECT_EQ(rig.stage(), BalloonState);
+  EXPECT_TRUE(rig.shows("Ready_TV.png") && rig.shows("Spicker.png"));
   for (const auto picture : {"TvPopup.png", "ToolPanel.png", "PinUse.png", "Scruw_01.png",
                              "SetPart_1.png", "Repaired.png", "net_Use.png", "Handd.png"}) {
-    EXPECT_FALSE(shows(picture)) << picture;
+    EXPECT_FALSE(rig.shows(picture)) << picture;
   }
 }
 

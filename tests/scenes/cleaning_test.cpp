@@ -1,4 +1,4 @@
-// The cleaning stages, seen in the bedroom, the bathroom and the hall, at the design size.
+// The cleaning stages, seen in the rooms, at the design size.
 #include "scenes/mechanics/cleaning/garbage_stage.h"
 #include "scenes/mechanics/cleaning/swipe_stage.h"
 #include "scenes/rooms/bag_episode.h"
@@ -21,8 +21,14 @@ TEST_F(Cleaning, EachRoomKeepsItsOwnPaceAroundTheGarbage) {
   };
   for (const Case& c : {Case{SceneId::kBedRoom, 0.75s, 225, -225, 1.75s, false},
                         Case{SceneId::kBathView, 0.5s, 970, 1500, 1.25s, true},
-                        Case{SceneId::kHallRoomView, 0.75s, 530, -530, 1.75s, true}}) {
-    SCOPED_TRACE(c.binX);
+                        Case{SceneId::kHallRoomView, 0.75s, 530, -530, 1.75s, true},
+                        Case{SceneId::kKitchenView, 0.5s, 970, 1500, 1.25s, true},
+                        Case{SceneId::kToyView, 0.75s, 225, -225, 1.75s, true},
+                        Case{SceneId::kGardenView, 0.5s, 970, 1500, 1.25s, true},
+                        Case{SceneId::kGuestRoom, 0.75s, 225, -225, 1.75s, true},
+                        Case{SceneId::kDrawingRoom, 0.75s, 225, -225, 1.75s, false},
+                        Case{SceneId::kLivingRoom, 0.75s, 225, -225, 1.75s, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.room));
     rig.open(c.room);
     EXPECT_TRUE(comesAfter(c.binSlide, inputIsOn));
     const Sprite& bin = rig.sprite("DustbinUp.png");
@@ -173,6 +179,48 @@ TEST_F(Cleaning, TheLastSpotIsFinishedOnceAndItsStageEndsOnlyOnTheLift) {
   EXPECT_EQ(rig.sprite("FloorDirt_1.png").opacity(), 0);
 }
 
+TEST_F(Cleaning, TheGardensMudTrailAndLeavesAreWorkedWhereTheyShow) {
+  constexpr Vec2 kThickestMud{402, 276};
+  playTo(rig, SceneId::kGardenView, 335);
+  const Vec2 marker = centreOf(stage<RubStage>().items()[5].ItemHint);
+  EXPECT_NEAR(marker.x, kThickestMud.x, 1);
+  EXPECT_NEAR(marker.y, kThickestMud.y, 1);
+  takeTool();
+  workAt(kThickestMud, 255);
+  EXPECT_EQ(starsOf("Untitled14.plist"), Points{kThickestMud});
+  rig.lift();
+
+  ASSERT_TRUE(rig.waitUntil(handShows));
+  takeTool();
+  rig.move({500, 570});
+  EXPECT_EQ(scene().FingerProbe.position(), (Vec2{440, 410}));
+  EXPECT_EQ(scene().TowelParticle.position(), (Vec2{470, 410}));
+  EXPECT_EQ(rig.sprite("G_Leaf_1.png").opacity(), 254);
+}
+
+// A tool's tip is far from the finger, so these depend on the sizes of the pictures.
+TEST_F(Cleaning, WebsAndStainsByTheEdgeAreReachedWithTheFingerStillOnTheScreen) {
+  constexpr float kFingerRoom = 40;
+  struct Case {
+    SceneId room;
+    ToolCodes codes;
+  };
+  for (const Case& c : {Case{SceneId::kGardenView, StageWebs}, Case{SceneId::kToyView, StageSpray},
+                        Case{SceneId::kKitchenView, StageSpray}}) {
+    SCOPED_TRACE(static_cast<int>(c.room));
+    playToTool(c.room, c.codes);
+    const ToolStage& work = stage<ToolStage>();
+    const Rect comfortable = Rect::of(kDesignSize).grown(-kFingerRoom);
+    takeTool();
+    for (int stroke = 0; stroke < 50 && work.nextTarget(); ++stroke) {
+      const Vec2 finger = comfortable.clamp(work.nextTarget()->position() - work.tip().offset);
+      workAt(finger + work.tip().offset);
+    }
+    EXPECT_FALSE(work.nextTarget());
+    rig.lift();
+  }
+}
+
 TEST_F(Cleaning, AWebGoesInFiveStrokesAndTakesASixth) {
   playToTool(SceneId::kBedRoom, StageWebs);
   const Items& webs = stage<SwipeStage>().webs();
@@ -279,14 +327,12 @@ TEST_F(Cleaning, TheBrokenThingLeadsOnOnlyAtTheEnd) {
 }
 
 TEST_F(Cleaning, ARoomWithoutObjectsGoesFromTheTowelToItsExit) {
-  RoomLayout layout = BedRoom;
-  layout.objects = {};
-  rig.open(createScene<Room>(rig.app.game(), layout));
+  rig.open(SceneId::kGardenView);
   ASSERT_TRUE(Driver(rig).playUntil([&] { return scene().SceneStage == StageExit; }));
   EXPECT_TRUE(comesAfter(1.75s, inputIsOn));
   EXPECT_TRUE(handShows());
   EXPECT_EQ(rig.sprite("Towel.png").position(), (Vec2{1840, 145}));
-  EXPECT_EQ(rig.sprite("WallDirt_2.png").opacity(), 0);
+  EXPECT_EQ(rig.sprite("G_WallDirt_2.png").opacity(), 0);
 }
 
 // A scene of just the stages that a test gives it, and one to end on.
@@ -373,6 +419,18 @@ TEST_F(Cleaning, TheBagComesForwardIsPackedAndGoesBack) {
   EXPECT_FALSE(inputIsOn() || front.isVisible() || things[4].sprite.isVisible());
   EXPECT_TRUE(comesAfter(1s, [&] { return closed.position() == Vec2{576, 182}; }));
   EXPECT_TRUE(closed.isVisible());
+}
+
+TEST_F(Cleaning, TheGuitarWaitsForTheBagAndKeepsTheHand) {
+  playTo(rig, SceneId::kDrawingRoom, StageBagClosed);
+  rig.tap("Gitar_Broken.png");
+  EXPECT_FALSE(rig.director.isReplacingScene());
+
+  ASSERT_TRUE(Driver(rig).playToStage(13));
+  rig.tap("Gitar_Broken.png");
+  EXPECT_TRUE(rig.director.isReplacingScene());
+  EXPECT_EQ(scene().SceneStage, 14);
+  EXPECT_TRUE(handShows());
 }
 
 }  // namespace

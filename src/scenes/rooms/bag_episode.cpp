@@ -34,6 +34,8 @@ constexpr BagItem kBagItems[] = {
 constexpr Family kBagItemFamily{.stem = "BagObj_", .z = 2};
 constexpr int kHeldZ = 20;
 constexpr int kFirstDragCode = 111;
+// In pixels of the window, whatever its size.
+constexpr float kJumpHeight = 75;
 
 constexpr Prop kClosedBag{
     .picture = "Bag_Close_Part.png", .at = Stretched{576, 182}, .scale = 0.13f, .z = 4};
@@ -58,7 +60,7 @@ class BagFillStage final : public CollectStage {
   }
 
   void present() override {
-    scene_.FingerProbe.setScale(scene_.scaled(0.4f));
+    scene_.FingerProbe.setScale(scene_.scaled(kSmallProbeScale));
     CollectStage::present();
   }
   void arm() override { scene_.pointAt(kOverMouth); }
@@ -73,7 +75,7 @@ class BagFillStage final : public CollectStage {
 
   Action launch(std::size_t piece) override {
     pieces_[piece].sprite.setPosition(scene_.at(kBagItems[piece].from));
-    return jumpTo(0.5s, scene_.at(kBagItems[piece].to), 75);
+    return jumpTo(0.5s, scene_.at(kBagItems[piece].to), kJumpHeight);
   }
 };
 

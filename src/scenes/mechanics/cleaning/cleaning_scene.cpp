@@ -9,7 +9,6 @@ namespace sparkle::cleaning {
 namespace {
 
 constexpr int kRaisedHandZ = 20;
-constexpr float kFirstProbeScale = 0.4f;
 constexpr float kSudsScale = 0.6f;
 constexpr int kSudsZ = 10;
 
@@ -18,7 +17,7 @@ constexpr int kSudsZ = 10;
 CleaningScene::CleaningScene(Game& game, const SceneTraits& traits, int handZ)
     : SceneBase(game, traits),
       hand(*this, 0),
-      FingerProbe(add(fingerProbe(kFirstProbeScale))),
+      FingerProbe(add(fingerProbe(kSmallProbeScale))),
       ToolTipProbe(add(toolTipProbe())),
       TowelParticle(addEmitter("TowelParticle.plist", kParkSpot, kSudsScale, kSudsZ)),
       ScrubSound(*this, kScrubSound),

@@ -19,6 +19,8 @@ class CleaningScene;
 inline constexpr std::string_view kPickSound = "BtnClick.mp3";
 // Something lands in the bin, or in a bag.
 inline constexpr std::string_view kThudSound = "pop_up_close.mp3";
+// The FingerProbe as it is built, and whenever something is carried to the bin or a bag.
+inline constexpr float kSmallProbeScale = 0.4f;
 
 class Stage {
  public:

@@ -28,6 +28,7 @@ std::optional<engine::Size> readPngSize(const std::filesystem::path& path) {
 std::filesystem::path assetDirectory() { return SPARKLE_ASSET_DIR; }
 
 std::shared_ptr<const engine::Texture> FakeAssets::loadPicture(std::string_view name) {
+  asked.emplace(name);
   const auto madeUp = pictures.find(name);
   const auto size =
       madeUp != pictures.end() ? madeUp->second : readPngSize(assetDirectory() / name);
@@ -36,6 +37,7 @@ std::shared_ptr<const engine::Texture> FakeAssets::loadPicture(std::string_view 
 
 std::shared_ptr<const engine::Texture> FakeAssets::renderText(std::string_view text,
                                                               const engine::TextStyle& style) {
+  asked.emplace(style.font);
   if (!exists(assetDirectory() / style.font)) return nullptr;
   const auto height = static_cast<float>(style.size);
   return std::make_shared<FakeTexture>(
@@ -43,6 +45,7 @@ std::shared_ptr<const engine::Texture> FakeAssets::renderText(std::string_view t
 }
 
 std::optional<std::string> FakeAssets::readFile(std::string_view name) {
+  asked.emplace(name);
   if (const auto madeUp = files.find(name); madeUp != files.end()) return madeUp->second;
   const std::ifstream file(assetDirectory() / name);
   if (!file) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct FakeAssets final : engine::Assets {
   // Made-up assets, which come before the real ones.
   std::map<std::string, engine::Size, std::less<>> pictures;
   std::map<std::string, std::string, std::less<>> files;
+  // Every name that has been asked for.
+  std::set<std::string, std::less<>> asked;
 };
 
 struct FakeCanvas final : engine::Canvas {

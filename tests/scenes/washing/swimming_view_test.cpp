@@ -125,6 +125,7 @@ TEST_F(Pool, ATileTakenBeforeItsCueDoesNotPulseInTheHand) {
   EXPECT_FALSE(rig.sprite("Tiles_2.png").hasActions());
   rig.lift();
   EXPECT_TRUE(rig.sprite("Tiles_2.png").hasActions());
+  EXPECT_EQ(rig.sprite("Tiles_2.png").scale(), Scale(1)) << "it shrinks only with its pulse";
 }
 
 TEST_F(Pool, ANailDroppedElsewhereGoesBackIntoItsBox) {
@@ -136,6 +137,20 @@ TEST_F(Pool, ANailDroppedElsewhereGoesBackIntoItsBox) {
   rig.lift();
   EXPECT_EQ(box.picture(), "NailThumb_2.png");
   EXPECT_EQ(stage(), kSetFirstNail + 1);
+}
+
+TEST_F(Pool, ANailIsSetOnlyByItsPointInItsOwnCrack) {
+  constexpr Vec2 kFirstCrack{260, 390};
+  constexpr Vec2 kAbovePoint{0, 110};
+  playTo(kSetFirstNail);
+  take("NailThumb_1.png");
+  for (const Vec2 point : {Vec2{562, 390}, Vec2{236, 212}, kFirstCrack - kAbovePoint}) {
+    rig.move(point + kAbovePoint);
+  }
+  EXPECT_EQ(stage(), kSetFirstNail);
+  rig.move(kFirstCrack + kAbovePoint);
+  EXPECT_EQ(stage(), kSetFirstNail + 1);
+  EXPECT_EQ(rig.sprite("Nail_1.png").position(), (Vec2{256, 448}));
 }
 
 TEST_F(Pool, TheLastBlowsEndInAMendedChairAndThePump) {

@@ -42,18 +42,21 @@ constexpr Corner kCorners[] = {
 
 // The panel comes from where the tiles' close-up had it.
 constexpr Vec2 kPanelStart{35, 0};
+constexpr int kWorkingZ = 40;
 constexpr Uniform kSpraySlot{1000, 410};
 constexpr Grip kSprayGrip{.tip = Tip{.offset = {45, 85}, .scale = 0.25f}};
 
 constexpr ToolSpec kTowel{
     .panel = {.picture = "Towel.png", .at = Uniform{1000, 220}, .scale = 0.6f, .z = 32},
     .parking = kOffScreen,
-    .grip = {.z = 40, .tip = Tip{.hasParticles = true}},
+    .grip = {.z = kWorkingZ, .tip = Tip{.hasParticles = true}},
     .pulse = kSwelling,
 };
 
 // The nails and the hammer come from so far away that they seem to pop into the panel.
 constexpr Vec2 kFarAway{19000, 19600};
+// The box is this large until it starts to pulse.
+constexpr float kArrivingBoxScale = 1;
 
 // The box with none of its nails taken out, then with one, and so on.
 constexpr std::string_view kNailBoxes[] = {"NailThumb_1.png", "NailThumb_2.png", "NailThumb_3.png",
@@ -90,7 +93,7 @@ ChairNailing::ChairNailing(RepairFrame& frame)
       drops_(addDrops()),
       joints_(addJoints()),
       panel_(scene_, toolPanel(kSpraySlot.x), kPanelStart),
-      spray_(frame, kSpraySlot, 40, kSprayGrip, kOffScreen, kSwelling),
+      spray_(frame, kSpraySlot, kWorkingZ, kSprayGrip, kOffScreen, kSwelling),
       towel_(frame, kTowel),
       nailBox_(frame, kNailBox),
       hammer_(frame, kHammer, {.fastenerFrames = kSinkingNail, .swing = kBlows}) {
@@ -135,9 +138,9 @@ void ChairNailing::ToolTrue(int step) {
 
 void ChairNailing::openChairView() {
   view_.open();
-  spray_.moveIn(kSlide, 0.25s);
-  towel_.moveIn(kSlide, 0.25s);
-  frame_.advance(kSprayChair, panel_.moveIn(kSlide, 0.25s));
+  spray_.moveIn(kSlide, kBeforeSlide);
+  towel_.moveIn(kSlide, kBeforeSlide);
+  frame_.advance(kSprayChair, panel_.moveIn(kSlide, kBeforeSlide));
 }
 
 void ChairNailing::sprayChair() {
@@ -160,8 +163,9 @@ void ChairNailing::wipeChair() {
 }
 
 void ChairNailing::bringNails() {
-  spray_.moveOut(kSlide, 0.25s);
-  const Seconds toolsGone = towel_.moveOut(kSlide, 0.25s);
+  spray_.moveOut(kSlide, kBeforeSlide);
+  const Seconds toolsGone = towel_.moveOut(kSlide, kBeforeSlide);
+  nailBox_.sprite().setScale(scene_.scaled(kArrivingBoxScale));
   nailBox_.moveIn(kSlide, toolsGone);
   frame_.advance(kSetFirstNail, hammer_.moveIn(kSlide, toolsGone) + 0.5s);
 }
@@ -186,7 +190,8 @@ void ChairNailing::offerHammerAt(int nail) {
 
 void ChairNailing::putToolsAway() {
   frame_.enter(kDrain);
-  const Seconds pause = hammer_.goBack() + 0.25s;
+  hammer_.IdlePulse();
+  const Seconds pause = hammer_.goBack() + kBeforeSlide;
   nailBox_.moveOutTo(Uniform{1900, 410}, kSlide, pause);
   hammer_.moveOutTo(Uniform{1900, 220}, kSlide, pause);
   const Seconds panelGone = panel_.moveOutTo(Uniform{1900, 328}, kSlide, pause);

@@ -36,6 +36,7 @@ inline constexpr repair::Pulse kShrinking{.first = 0.5f, .each = 0.25s};
 // Things wait this far to the right of their slots, and take this long for the way.
 inline constexpr Vec2 kOffScreen{900, 0};
 inline constexpr Seconds kSlide = 0.5s;
+inline constexpr Seconds kBeforeSlide = 0.25s;
 
 constexpr Prop toolPanel(float x) {
   return {.picture = "ToolPanel.png", .at = Uniform{x, 328}, .scale = 0.6f, .z = 31};

@@ -23,6 +23,10 @@ constexpr Prop kCrack{
 constexpr Prop kFoldedUmbrella{
     .picture = "Umbrell_2.png", .at = Stretched{15, 550}, .scale = 0.6f, .z = 1};
 constexpr ChildProp kUmbrellaStand{.picture = "Umbrell_3.png", .at = {150, -10}, .z = 1};
+constexpr Stretched kOpenUmbrellaAt{57, 550};
+constexpr Vec2 kStandUnderOpenUmbrella{150, 10};
+constexpr Hint kAtCrack = pointDown(Stretched{582, 484});
+constexpr Hint kAtUmbrella = pointUp(Stretched{53, 470});
 
 // ---- In the close-up ----
 
@@ -62,12 +66,15 @@ constexpr ToolSpec kTrowel{
                   .anchor = {0.85f, 0.8f}},
 };
 
+constexpr float kHeldTileScale = 1;
+constexpr int kHeldTileZ = 50;
+
 constexpr ToolSpec newTile(std::string_view picture, Uniform slot) {
   return {.panel = closeUp(picture, slot, 32),
           .parking = kOffScreen,
-          .grip = {.scale = 1.f, .z = 50, .tip = Tip{.scale = 0.2f}},
+          .grip = {.scale = kHeldTileScale, .z = kHeldTileZ, .tip = Tip{.scale = 0.2f}},
           .pulse = kShrinking,
-          .returnZ = 50};
+          .returnZ = kHeldTileZ};
 }
 
 struct TilePlace {
@@ -124,7 +131,7 @@ TileRepair::Layer TileRepair::addLayer(const Prop& prop) {
 void TileRepair::ToolTrue(int step) {
   switch (step) {
     case kTapCrack:
-      frame_.HandMoveCall(pointDown(Stretched{582, 484}));
+      frame_.HandMoveCall(kAtCrack);
       frame_.onTap(crack_, [this] { openTileView(); });
       break;
     case kBreakFirstTile: breakFirstTile(); break;
@@ -149,9 +156,9 @@ void TileRepair::ToolTrue(int step) {
 void TileRepair::openTileView() {
   TileView.open();
   frame_.hand.sprite().setZ(kCloseUpHandZ);
-  panel_.moveIn(kSlide, 0.25s);
-  chisel_.moveIn(kSlide, 0.25s);
-  frame_.advance(kBreakFirstTile, trowel_.moveIn(kSlide, 0.25s) + 0.5s);
+  panel_.moveIn(kSlide, kBeforeSlide);
+  chisel_.moveIn(kSlide, kBeforeSlide);
+  frame_.advance(kBreakFirstTile, trowel_.moveIn(kSlide, kBeforeSlide) + 0.5s);
 }
 
 void TileRepair::breakFirstTile() {
@@ -190,22 +197,27 @@ void TileRepair::spreadCement() {
 }
 
 void TileRepair::bringNewTiles() {
-  chisel_.moveOut(kSlide, 0.25s);
-  const Seconds toolsGone = trowel_.moveOut(kSlide, 0.25s);
+  chisel_.moveOut(kSlide, kBeforeSlide);
+  const Seconds toolsGone = trowel_.moveOut(kSlide, kBeforeSlide);
   newTiles_[0].moveIn(kSlide, toolsGone);
   frame_.advance(kSetFirstTile, newTiles_[1].moveIn(kSlide, toolsGone));
 }
 
 void TileRepair::offerTile(std::size_t tile, Callback set) {
+  Sprite& held = newTiles_[tile].sprite();
+  // A dropped tile shrinks back to the panel's size with its pulse.
+  const auto keepSize = [this, &held] { held.setScale(scene_.scaled(kHeldTileScale)); };
+  const auto lay = [this, &held, tile, set = std::move(set)] {
+    held.hide();
+    places_[tile]->show();
+    frame_.ParticalCleanStars({kPlaces[tile].stars});
+    set();
+  };
   DragToTarget(newTiles_[tile], {.code = kPlaces[tile].code,
                                  .target = places_[tile],
                                  .hint = kPlaces[tile].hint,
-                                 .arrived = [this, tile, set = std::move(set)] {
-                                   newTiles_[tile].sprite().hide();
-                                   places_[tile]->show();
-                                   frame_.ParticalCleanStars({kPlaces[tile].stars});
-                                   set();
-                                 }});
+                                 .missed = keepSize,
+                                 .arrived = lay});
 }
 
 void TileRepair::closeTileView() {
@@ -213,7 +225,7 @@ void TileRepair::closeTileView() {
   TileView.close();
   scene_.LevelComplete();
   frame_.inStepAfter(1s, [this] {
-    frame_.HandMoveCall(pointUp(Stretched{53, 470}));
+    frame_.HandMoveCall(kAtUmbrella);
     frame_.onTap(umbrella_, [this] { openUmbrella(); });
   });
 }
@@ -221,8 +233,8 @@ void TileRepair::closeTileView() {
 void TileRepair::openUmbrella() {
   frame_.hand.hide();
   umbrella_.setPicture("Umbrell_1.png");
-  umbrella_.setPosition(scene_.at(Stretched{57, 550}));
-  umbrellaStand_.setPosition({150, 10});
+  umbrella_.setPosition(scene_.at(kOpenUmbrellaAt));
+  umbrellaStand_.setPosition(kStandUnderOpenUmbrella);
   frame_.proceed(kTapChair);
 }
 

@@ -16,6 +16,6 @@ host::LoadedLibrary* host::loadedLibrary() { return loaded ? &*loaded : nullptr;
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
   static host::StreamLog log(std::cerr, true);
-  loaded.emplace(sparkle::initNativeApp(log), host::JniJava(*vm, log));
+  loaded.emplace(host::LoadedLibrary{sparkle::initNativeApp(log), host::JniJava(*vm, log)});
   return JNI_VERSION_1_6;
 }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <atomic>
+#include <span>
 #include <vector>
 
 #include "host/desktop/sdl_audio.h"
@@ -60,6 +63,23 @@ TEST_F(AudioTest, TheBackgroundHoldsAllSoundAndRespectsTheSoundSwitch) {
   audio.stopAllEffects();
   EXPECT_TRUE(audio.isMusicPlaying());
   EXPECT_EQ(effectsPlaying(), 0);
+}
+
+TEST_F(AudioTest, TwoVoicesAtOnceDoNotClip) {
+  static std::atomic<int> peak;
+  const auto listen = [](void*, Uint8* mix, int bytes) {
+    for (const int sample : std::span(reinterpret_cast<std::int16_t*>(mix), bytes / 2)) {
+      peak = std::max(peak.load(), std::abs(sample));
+    }
+  };
+  SdlAudio audio(assetDirectory(), log);
+  Mix_SetPostMix(listen, nullptr);
+  audio.playEffect("Awesome.mp3", kOnce);
+  audio.playEffect("Awesome.mp3", kOnce);
+  while (effectsPlaying() > 0) SDL_Delay(10);
+  Mix_SetPostMix(nullptr, nullptr);
+  EXPECT_GT(peak, INT16_MAX / 4);
+  EXPECT_LT(peak, INT16_MAX);
 }
 
 TEST_F(AudioTest, AMissingOrBrokenSoundIsReportedOnceByName) {

@@ -15,6 +15,8 @@ namespace {
 constexpr int kBufferFrames = 1024;
 constexpr int kAnyVoice = -1;
 constexpr int kAllVoices = -1;
+// The mixer only adds, and a quick player is praised by two or three voices at once: 3 dB to spare.
+constexpr int kFullVolume = MIX_MAX_VOLUME * 7 / 10;
 
 int repeats(engine::Playback playback) { return playback == engine::Playback::kLooped ? -1 : 0; }
 
@@ -57,6 +59,8 @@ SdlAudio::SdlAudio(std::filesystem::path directory, engine::Log& log)
   open_ = subsystem_.isRunning() && openDevice();
   if (open_) {
     Mix_AllocateChannels(kVoices);
+    Mix_Volume(kAllVoices, kFullVolume);
+    Mix_VolumeMusic(kFullVolume);
   } else {
     log_.error(SdlError("no sound device; playing in silence").what());
   }
@@ -121,7 +125,7 @@ void SdlAudio::resumeMusic() {
 bool SdlAudio::isMusicPlaying() const { return music_ && Mix_PlayingMusic() && !Mix_PausedMusic(); }
 
 void SdlAudio::setMusicVolume(float volume) {
-  if (open_) Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  if (open_) Mix_VolumeMusic(static_cast<int>(std::lround(volume * kFullVolume)));
 }
 
 void SdlAudio::suspend() {

@@ -1,5 +1,6 @@
 #include "scenes/mechanics/repair/wire_pairing.h"
 
+#include <ranges>
 #include <utility>
 
 namespace sparkle::repair {
@@ -75,12 +76,13 @@ WirePairing::WirePairing(RepairFrame& frame, const Wiring& wiring)
                             .z = wiring.z + above,
                             .visible = false});
   };
-  for (const WireLayout& wire : kWires) {
-    wires_.push_back({add(wire.left, 0, 0.5f, 1),
-                      add(wire.right, wiring.rightShift, 0.5f, 1),
-                      add(wire.whole, 0, 0.5f, 0),
-                      {&add({"RedDot.png", wire.leftEnd}, 0, 1, 3),
-                       &add({"RedDot.png", wire.rightEnd}, wiring.rightShift, 1, 3)}});
+  // Where they cross, the first lies on top.
+  for (const WireLayout& wire : kWires | std::views::reverse) {
+    wires_.push_front({add(wire.left, 0, 0.5f, 1),
+                       add(wire.right, wiring.rightShift, 0.5f, 1),
+                       add(wire.whole, 0, 0.5f, 0),
+                       {&add({"RedDot.png", wire.leftEnd}, 0, 1, 3),
+                        &add({"RedDot.png", wire.rightEnd}, wiring.rightShift, 1, 3)}});
   }
 }
 

@@ -3,7 +3,7 @@
 
 #include <array>
 #include <cstddef>
-#include <vector>
+#include <deque>
 
 #include "scenes/mechanics/repair/repair_frame.h"
 
@@ -50,7 +50,7 @@ class WirePairing {
 
   RepairFrame& frame_;
   Wiring wiring_;
-  std::vector<Wire> wires_;
+  std::deque<Wire> wires_;
 };
 
 }  // namespace sparkle::repair

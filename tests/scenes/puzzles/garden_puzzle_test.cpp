@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scenes/puzzles/garden/steps.h"
-#include "support/driver.h"
+#include "support/repair_rig.h"
 
 namespace sparkle::test {
 namespace {
@@ -11,14 +11,7 @@ using namespace repair::garden;
 class GardenPuzzle : public testing::Test {
  protected:
   void startAt(int step) { playTo(rig, SceneId::kGardenPuzzle, step); }
-  void take(std::string_view picture) { rig.press(centreOf(rig.sprite(picture))); }
-  void carry(std::string_view picture, Place to) {
-    take(picture);
-    rig.move(at(to));
-    rig.lift();
-  }
-  Vec2 at(Place place) const { return rig.screen().at(place); }
-  int step() const { return rig.scene().SceneStage; }
+  void carry(std::string_view picture, Place to) { rig.carry(picture, rig.at(to)); }
 
   // Which marks show, in the order in which they are glued.
   std::string glue() const {
@@ -29,23 +22,23 @@ class GardenPuzzle : public testing::Test {
     return marks;
   }
 
-  Rig rig;
+  RepairRig rig;
 };
 
 TEST_F(GardenPuzzle, ATowelCaughtAsItSlidesInHasOneMeterAndDoesNotPulse) {
   rig.open(SceneId::kGardenPuzzle);
   rig.wait(0.9s);
-  take("Towel.png");
+  rig.take("Towel.png");
   ASSERT_EQ(rig.scene().DragTarget, kWipeBench);
   for (int hit = 0; hit < 51; ++hit) {
-    rig.move(at(Uniform{300.f + hit, 300}));
+    rig.move(rig.at(Uniform{300.f + hit, 300}));
     EXPECT_EQ(rig.sprite("Towel.png").scale().x, 0.7f);
   }
   EXPECT_TRUE(rig.scene().meter.isVisible());
   rig.lift();
-  EXPECT_EQ(rig.sprite("Towel.png").position(), at(Uniform{1000, 454}));
+  EXPECT_EQ(rig.sprite("Towel.png").position(), rig.at(Uniform{1000, 454}));
 
-  take("Towel.png");
+  rig.take("Towel.png");
   EXPECT_NEAR(rig.scene().meter.percentage(), 20, 0.1);
 }
 
@@ -53,13 +46,13 @@ TEST_F(GardenPuzzle, EachTapOnTheRestingTubeGluesOneCrack) {
   startAt(kTakeGlue);
   rig.tap("Giue_Tube.png");
   for (const std::string_view glued : {"#..", "##.", "###"}) {
-    const int before = step();
+    const int before = rig.stage();
     rig.tap("GlueTube.png");  // Still on its way.
-    EXPECT_EQ(step(), before);
+    EXPECT_EQ(rig.stage(), before);
     ASSERT_TRUE(rig.waitUntil([&] { return rig.scene().takesTouches(); }, 1s));
     rig.tap("GlueTube.png");
     rig.wait(0.1s);
-    EXPECT_EQ(step(), before + 1);
+    EXPECT_EQ(rig.stage(), before + 1);
     EXPECT_EQ(glue(), glued);
   }
 }
@@ -67,17 +60,17 @@ TEST_F(GardenPuzzle, EachTapOnTheRestingTubeGluesOneCrack) {
 TEST_F(GardenPuzzle, ABenchPartFitsOnlyItsOwnPlaceAndCoversItsOwnGlue) {
   startAt(kPlaceBenchParts);
   carry("B_Part_1.png", Uniform{680, 186});
-  EXPECT_EQ(rig.sprite("B_Part_1.png").position(), at(Uniform{1000, 500}));
+  EXPECT_EQ(rig.sprite("B_Part_1.png").position(), rig.at(Uniform{1000, 500}));
   EXPECT_EQ(glue(), "###");
 
   carry("B_Part_3.png", Uniform{680, 186});
   EXPECT_EQ(glue(), "##.");
   carry("B_Part_2.png", Uniform{556, 342});
   EXPECT_EQ(glue(), "...");
-  EXPECT_EQ(step(), kPlaceBenchParts);
+  EXPECT_EQ(rig.stage(), kPlaceBenchParts);
 
   carry("B_Part_1.png", Uniform{556, 390});
-  EXPECT_EQ(step(), kTapHammock);
+  EXPECT_EQ(rig.stage(), kTapHammock);
 }
 
 TEST_F(GardenPuzzle, ANailIsSetByItsPointAndGoesBackIfDroppedElsewhere) {
@@ -90,17 +83,47 @@ TEST_F(GardenPuzzle, ANailIsSetByItsPointAndGoesBackIfDroppedElsewhere) {
   for (const Case nail : {Case{kSetFirstNail, "ScruTool_1.png", Stretched{522, 365}},
                           Case{kSetSecondNail, "ScruTool_2.png", Stretched{560, 301}}}) {
     carry(nail.tin, nail.marker);
-    EXPECT_EQ(step(), nail.step);
+    EXPECT_EQ(rig.stage(), nail.step);
     EXPECT_FALSE(rig.sprite("BlueHint.png").isVisible());
     carry(nail.tin, nail.marker + Vec2{0, 70});
-    EXPECT_EQ(step(), nail.step + 1);
+    EXPECT_EQ(rig.stage(), nail.step + 1);
   }
+}
+
+TEST_F(GardenPuzzle, EachWaitLastsAsLongAsWhatIsShown) {
+  const auto waitAfterTap = [&](Vec2 point) {
+    rig.tap(point);
+    return rig.timeUntilTouches();
+  };
+  const auto on = [&](std::string_view picture) { return centreOf(rig.sprite(picture)); };
+  constexpr double kSlack = 0.11;
+
+  startAt(kGlueThirdCrack);
+  EXPECT_NEAR(waitAfterTap(on("GlueTube.png")), 2.75, kSlack);
+  carry("B_Part_1.png", Uniform{556, 390});
+  carry("B_Part_2.png", Uniform{556, 342});
+  carry("B_Part_3.png", Uniform{680, 186});
+  EXPECT_NEAR(rig.timeUntilTouches(), 2, kSlack);
+  EXPECT_TRUE(rig.shows("Banch.png"));
+
+  EXPECT_NEAR(waitAfterTap({990, 388}), 1.75, kSlack);
+  carry("ScruTool_1.png", Stretched{517, 435});
+  carry("ScruTool_2.png", Stretched{555, 371});
+  EXPECT_NEAR(waitAfterTap(on("Hammer.png")), 0.25, kSlack);
+  EXPECT_NEAR(waitAfterTap(on("HammerUse.png")), 3.25, kSlack);
+  EXPECT_EQ(rig.timesPlayed("TapButton.mp3"), 6);
+  EXPECT_TRUE(rig.shows("G_Nail_05.png") && rig.shows("G_Nail_01.png"));
+  EXPECT_NEAR(waitAfterTap(on("HammerUse.png")), 6.5, kSlack);
+  EXPECT_TRUE(rig.shows("Hammock.png"));
+  EXPECT_FALSE(rig.shows("G_Nail_05.png"));
+
+  EXPECT_NEAR(waitAfterTap(on("StachuCut.png")), 1.75, kSlack);
 }
 
 TEST_F(GardenPuzzle, TheStatueWaitsForItsTurn) {
   startAt(kTapHammock);
   rig.tap("StachuCut.png");
-  EXPECT_EQ(step(), kTapHammock);
+  EXPECT_EQ(rig.stage(), kTapHammock);
   EXPECT_FALSE(rig.sprite("StatueBg.png").isVisible());
 }
 

@@ -1,12 +1,40 @@
 #include "engine/asset_cache.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace engine {
+namespace {
+
+// Of pictures that nothing shows. It is room enough for the frames of the running animations.
+constexpr float kMostIdlePixels = 4e6f;
+
+}  // namespace
 
 std::shared_ptr<const Texture> AssetCache::texture(std::string_view name) {
   auto found = textures_.find(name);
-  if (found == textures_.end()) found = textures_.emplace(name, assets_.loadPicture(name)).first;
-  if (!found->second) reportOnce(name);
-  return found->second;
+  if (found == textures_.end()) {
+    forgetIdleTextures();
+    found = textures_.emplace(name, assets_.loadPicture(name)).first;
+  }
+  Cached& cached = found->second;
+  cached.lastAskedFor = ++requests_;
+  if (!cached.texture) reportOnce(name);
+  return cached.texture;
+}
+
+void AssetCache::forgetIdleTextures() {
+  std::vector<decltype(textures_)::iterator> idle;
+  for (auto each = textures_.begin(); each != textures_.end(); ++each) {
+    if (each->second.texture.use_count() == 1) idle.push_back(each);
+  }
+  std::ranges::sort(idle, std::greater(), [](auto each) { return each->second.lastAskedFor; });
+  float pixels = 0;
+  for (const auto each : idle) {
+    const Size size = each->second.texture->size();
+    pixels += size.width * size.height;
+    if (pixels > kMostIdlePixels) textures_.erase(each);
+  }
 }
 
 std::shared_ptr<const Texture> AssetCache::text(std::string_view text, const TextStyle& style) {

@@ -1,4 +1,4 @@
-// Loads each picture and particle definition once, and reports each bad one once.
+// Shares pictures and particle definitions among their users, and reports each bad one once.
 #pragma once
 
 #include <map>
@@ -27,11 +27,18 @@ class AssetCache {
   void removeAllTextures() { textures_.clear(); }
 
  private:
+  struct Cached {
+    std::shared_ptr<const Texture> texture;
+    long lastAskedFor = 0;
+  };
+
+  void forgetIdleTextures();
   void reportOnce(std::string_view name);
 
   Assets& assets_;
   Log& log_;
-  std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;
+  std::map<std::string, Cached, std::less<>> textures_;
+  long requests_ = 0;
   std::map<std::string, ParticleDefinition, std::less<>> particles_;
   std::set<std::string, std::less<>> reported_;
 };

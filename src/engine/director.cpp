@@ -67,10 +67,8 @@ void Director::stepReplacement() {
 }
 
 void Director::draw() {
-  const double progress = faded_ > Seconds{} ? faded_ / fade_ : 0;
-  Scene* shown = progress < 0.5 ? running_.get() : next_.get();
-  if (shown) shown->draw(ports_.canvas);
-  if (progress > 0) {
+  if (Scene* shown = shownScene()) shown->draw(ports_.canvas);
+  if (const double progress = fadeProgress(); progress > 0) {
     const double darkness = 1 - std::abs(2 * progress - 1);
     ports_.canvas.cover({0, 0, 0, static_cast<std::uint8_t>(std::lround(255 * darkness))});
   }

@@ -35,6 +35,8 @@ class Director {
   void step();
   // Draws a frame over a canvas that the host has cleared to black.
   void draw();
+  // The scene that is drawn: in the second half of a fade, the one that is coming.
+  Scene* shownScene() const { return fadeProgress() < 0.5 ? running_.get() : next_.get(); }
   bool isAnimating() const { return animating_; }
   bool hasEnded() const { return ended_; }
 
@@ -70,6 +72,7 @@ class Director {
  private:
   bool takesInput() const { return running_ && !next_ && animating_ && !ended_; }
   Vec2 toScreen(Vec2 viewPoint) const { return {viewPoint.x, windowSize().height - viewPoint.y}; }
+  double fadeProgress() const { return faded_ > Seconds{} ? faded_ / fade_ : 0; }
   void deliverPendingMove();
   void stepReplacement();
 

@@ -53,6 +53,11 @@ struct Rect {
   constexpr bool intersects(const Rect& other) const {
     return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
   }
+  // Its width or height is negative if the boxes are apart.
+  constexpr Rect overlap(const Rect& other) const {
+    return {std::max(left, other.left), std::max(bottom, other.bottom),
+            std::min(right, other.right), std::min(top, other.top)};
+  }
   // The point of the box that is nearest to `p`.
   constexpr Vec2 clamp(Vec2 p) const {
     return {std::clamp(p.x, left, right), std::clamp(p.y, bottom, top)};

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "host/desktop/sdl_assets.h"
-#include "host/desktop/sdl_texture.h"
+#include "host/desktop/sdl_canvas.h"
 #include "scratch_directory.h"
 #include "support/fake_ports.h"
 
@@ -27,11 +27,9 @@ struct CanvasTest : testing::Test {
 
   // `colorAt` counts from the top left, as picture files do.
   std::shared_ptr<const Texture> picture(int side, const std::function<Uint32(int, int)>& colorAt) {
-    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, kPixelFormat));
-    for (int i = 0; i < side * side; ++i) {
-      static_cast<Uint32*>(surface->pixels)[i] = colorAt(i % side, i / side);
-    }
-    return SdlTexture::create(canvas.renderer(), std::move(surface));
+    return std::make_shared<Picture>(side, side, [=](int y, std::span<Uint32> row) {
+      for (int x = 0; x < side; ++x) row[x] = colorAt(x, y);
+    });
   }
 
   void draw(const Texture& texture, const Affine& toScreen, engine::Color tint = {}) {
@@ -95,8 +93,63 @@ TEST_F(CanvasTest, NeighboursJoinWithoutASeam) {
   }
 }
 
+TEST_F(CanvasTest, ClearBordersMoveNothingAtAnyScale) {
+  const auto bar = picture(
+      256, [](int x, int y) { return x >= 64 && x < 128 && y >= 32 && y < 96 ? kWhite : kClear; });
+  for (const float scale : {0.25f, 0.125f}) {
+    canvas.clear();
+    draw(*bar, {{scale, 0}, {0, scale}});
+    const auto green = [&](float x, float y) { return greens(y * scale)[x * scale]; };
+    EXPECT_GT(green(80, 176), 200) << scale;
+    EXPECT_GT(green(112, 208), 200) << scale;
+    EXPECT_EQ(green(48, 192) + green(144, 192) + green(96, 144) + green(96, 240), 0) << scale;
+  }
+  draw(*picture(8, [](int, int) { return kClear; }), {});
+  EXPECT_EQ(greens(4)[4], 0);
+}
+
+TEST_F(CanvasTest, OnlyAnOpaquePictureOverTheWholeScreenHidesWhatIsUnderIt) {
+  const auto white = picture(kSide, [](int, int) { return kWhite; });
+  const auto black = picture(kSide, [](int, int) { return kBlack; });
+  const auto holed = picture(kSide, [](int x, int) { return x == 0 ? kClear : kBlack; });
+  const auto cornerUnder = [&](const Texture& top, const Affine& place, engine::Color tint = {}) {
+    canvas.clear();
+    draw(*white, {});
+    draw(top, place, tint);
+    return greens(0)[0];
+  };
+  EXPECT_EQ(cornerUnder(*black, {}), 0);
+  EXPECT_EQ(cornerUnder(*holed, {}), 255);
+  EXPECT_EQ(cornerUnder(*black, {.origin = {1, 0}}), 255);
+  EXPECT_EQ(cornerUnder(*black, {{0.6f, 0.6f}, {-0.6f, 0.6f}, {32, -6}}), 255);
+  EXPECT_NEAR(cornerUnder(*black, {}, {.alpha = 128}), 127, 1);
+}
+
+TEST_F(CanvasTest, OnePictureIsSharpOnThePixelsAndSmoothBetweenThemInOneFrame) {
+  const auto stripes = picture(16, [](int x, int) { return x % 2 ? kWhite : kBlack; });
+  draw(*stripes, {.origin = {0.5f, 0}});
+  draw(*stripes, {.origin = {20, 0}});
+  draw(*stripes, {.origin = {40.5f, 0}});
+  const auto row = greens(8);
+  EXPECT_NEAR(row[5], 128, 2);
+  EXPECT_EQ(row[25], 255);
+  EXPECT_NEAR(row[45], 128, 2);
+}
+
+TEST_F(CanvasTest, PicturesThatHadToMakeRoomComeBack) {
+  std::vector<std::shared_ptr<const Texture>> large;
+  for (Uint32 green = 0; green < 4; ++green) {
+    large.push_back(picture(1500, [=](int, int) { return kBlack | green << 8; }));
+  }
+  for (int frame = 0; frame < 8; ++frame) {
+    canvas.clear();
+    draw(*large[frame % 4], {});
+    EXPECT_EQ(greens(9)[9], frame % 4);
+  }
+}
+
 TEST_F(CanvasTest, AnOutlineSurroundsItsText) {
-  SdlAssets assets(sparkle::test::assetDirectory(), canvas);
+  SdlAssets assets(sparkle::test::assetDirectory());
   const auto plain = assets.renderText("I", {"ARLRDBD_0.TTF", 40});
   const auto outlined = assets.renderText("I", {"ARLRDBD_0.TTF", 40, {}, 3, {0, 100, 0}});
   ASSERT_TRUE(plain && outlined);
@@ -112,8 +165,14 @@ TEST_F(CanvasTest, AnOutlineSurroundsItsText) {
 TEST_F(CanvasTest, MissingAndBrokenFilesGiveNothing) {
   const ScratchDirectory directory;
   directory.write("broken", "\x89PNG\r\n\x1a\n and no more");
-  SdlAssets assets(directory.path, canvas);
-  for (const char* name : {"missing", "broken"}) {
+  std::string png = *SdlAssets(sparkle::test::assetDirectory()).readFile("YesBtn.png");
+  directory.write("whole", png);
+  directory.write("cut", png.substr(0, png.size() / 2));
+  png[png.size() / 2] ^= 1;
+  directory.write("flawed", png);
+  SdlAssets assets(directory.path);
+  EXPECT_TRUE(assets.loadPicture("whole"));
+  for (const char* name : {"missing", "broken", "cut", "flawed"}) {
     EXPECT_FALSE(assets.loadPicture(name));
     EXPECT_FALSE(assets.renderText("text", {name, 20}));
   }

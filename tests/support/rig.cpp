@@ -15,8 +15,13 @@ Rig::Rig(const RigOptions& options)
 }
 
 engine::Ports Rig::portsFor(const RigOptions& options) {
-  if (!options.canvas) return all();
-  return {*options.canvas, *options.assets, audio, settings, java, random, log};
+  return {options.canvas ? *options.canvas : canvas,
+          options.assets ? *options.assets : assets,
+          options.audio ? *options.audio : audio,
+          settings,
+          java,
+          random,
+          log};
 }
 
 void Rig::open(SceneId id) { open(app.game().createScene(id, app.game())); }
@@ -32,8 +37,19 @@ Sprite& Rig::sprite(std::string_view picture) const {
   return *found;
 }
 
+void Rig::perform(const Deed& deed, engine::FingerId finger) {
+  switch (deed.kind) {
+    case Deed::kPress: director.fingerDown(finger, deed.point); break;
+    case Deed::kMove: director.fingerMoved(finger, deed.point); break;
+    case Deed::kLift: director.fingerUp(finger); break;
+    case Deed::kBack: director.keyReleased(engine::kBackKey); break;
+    case Deed::kStep: director.step(); break;
+  }
+  if (afterEachDeed) afterEachDeed(deed);
+}
+
 void Rig::step() {
-  director.step();
+  perform({Deed::kStep});
   if (afterEachStep) afterEachStep();
 }
 
@@ -56,17 +72,17 @@ Vec2 Rig::toView(Vec2 point) const {
 
 void Rig::press(Vec2 point, engine::FingerId finger) {
   lastFinger_ = finger;
-  director.fingerDown(finger, toView(point));
+  perform({Deed::kPress, toView(point)}, finger);
 }
 
 void Rig::move(Vec2 point, engine::FingerId finger) {
-  director.fingerMoved(finger, toView(point));
+  perform({Deed::kMove, toView(point)}, finger);
   step();
 }
 
 void Rig::lift(engine::FingerId finger) {
   if (lastFinger_ == finger) lastFinger_.reset();
-  director.fingerUp(finger);
+  perform({Deed::kLift}, finger);
 }
 
 void Rig::tap(Vec2 point) {

@@ -17,9 +17,17 @@ inline constexpr Seconds kStep{1.0 / 60};
 struct RigOptions {
   Size window = kDesignSize;
   unsigned seed = 1;
-  // The real ones, for screenshots. Both or neither.
+  // Real ones in place of the fakes. The canvas and the assets come together.
   engine::Canvas* canvas = nullptr;
   engine::Assets* assets = nullptr;
+  engine::Audio* audio = nullptr;
+};
+
+// One thing that was done to a rig, with one finger.
+struct Deed {
+  enum Kind { kPress, kMove, kLift, kBack, kStep } kind;
+  // In the view's pixels, as the director takes them.
+  Vec2 point;
 };
 
 // The fakes are its members: rig.audio.played, rig.java.calls, rig.settings.get("Unlock_7").
@@ -50,7 +58,8 @@ class Rig : public FakePorts {
   void lift(engine::FingerId finger = 0);
   void tap(Vec2 point);
   void tap(std::string_view picture);
-  void pressBack() { director.keyReleased(engine::kBackKey); }
+  void pressBack() { perform({Deed::kBack}); }
+  void perform(const Deed& deed, engine::FingerId finger = 0);
 
   bool isFingerDown() const { return lastFinger_.has_value(); }
   // How often an effect has been played.
@@ -59,6 +68,7 @@ class Rig : public FakePorts {
   SparkleApp app;
   engine::Director director;
   std::function<void()> afterEachStep;
+  std::function<void(const Deed&)> afterEachDeed;
 
  private:
   engine::Ports portsFor(const RigOptions& options);

@@ -44,11 +44,6 @@ bool isPartOf(const Node& node, const Node& whole) {
   return &node == &whole || (node.parent() && isPartOf(*node.parent(), whole));
 }
 
-Rect overlap(const Rect& a, const Rect& b) {
-  return {std::max(a.left, b.left), std::max(a.bottom, b.bottom), std::min(a.right, b.right),
-          std::min(a.top, b.top)};
-}
-
 // An even spread of points over a box, those nearest to its centre first.
 std::vector<Vec2> gridOver(const Rect& box) {
   std::vector<Vec2> points;
@@ -146,7 +141,7 @@ Gesture Sight::grab(const Sprite& sprite) const { return grab(sprite, sceneBox(s
 Gesture Sight::grab(const Sprite& sprite, const Rect& tapBox) const {
   const auto place = std::ranges::find(backToFront_, &sprite);
   if (place == backToFront_.end()) return {};
-  auto points = gridOver(overlap(overlap(sceneBox(sprite), tapBox), Rect::of(screen_.size())));
+  auto points = gridOver(sceneBox(sprite).overlap(tapBox).overlap(Rect::of(screen_.size())));
   std::erase_if(points, [&](Vec2 point) {
     return !canTouch(point) || strengthAt(sprite, point) < kSeen ||
            isCovered(place - backToFront_.begin(), point);
@@ -160,7 +155,7 @@ Gesture Sight::underHand(const Rect& tapBox) const {
   for (const Sprite* hand : backToFront_) {
     if (!isHand(*hand)) continue;
     auto points =
-        gridOver(overlap(sceneBox(*hand).grown(kHandReach * screen_.layout().MinScale), tapBox));
+        gridOver(sceneBox(*hand).grown(kHandReach * screen_.layout().MinScale).overlap(tapBox));
     std::erase_if(points, [&](Vec2 point) { return !canTouch(point); });
     if (!points.empty()) return {hand->picture(), aimAt(points, random), {}};
   }

@@ -1,13 +1,13 @@
 #include "host/desktop/sdl_assets.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <utility>
 
-#include "host/desktop/sdl_texture.h"
+#include "host/desktop/png_file.h"
 
 namespace host {
 namespace {
@@ -29,15 +29,16 @@ Surface renderOutlined(TTF_Font& font, std::string_view text, const engine::Text
 
 }  // namespace
 
-SdlAssets::SdlAssets(std::filesystem::path directory, SdlCanvas& canvas)
-    : directory_(std::move(directory)), canvas_(canvas) {
+SdlAssets::SdlAssets(std::filesystem::path directory) : directory_(std::move(directory)) {
   if (TTF_Init() != 0) throw SdlError("cannot start the font renderer");
 }
 
 SdlAssets::~SdlAssets() { TTF_Quit(); }
 
 std::shared_ptr<const engine::Texture> SdlAssets::loadPicture(std::string_view name) {
-  return SdlTexture::create(canvas_.renderer(), Surface(IMG_Load((directory_ / name).c_str())));
+  auto picture = pictureFromPng(readFile(name).value_or(""));
+  if (picture) darkroom_.add(picture);
+  return picture;
 }
 
 std::shared_ptr<const engine::Texture> SdlAssets::renderText(std::string_view text,
@@ -45,7 +46,12 @@ std::shared_ptr<const engine::Texture> SdlAssets::renderText(std::string_view te
   const Owned<TTF_Font, TTF_CloseFont> font(
       TTF_OpenFont((directory_ / style.font).c_str(), style.size));
   if (!font) return nullptr;
-  return SdlTexture::create(canvas_.renderer(), renderOutlined(*font, text, style));
+  const std::shared_ptr<SDL_Surface> line = renderOutlined(*font, text, style);
+  if (!line) return nullptr;
+  // Blended text comes in `kPixelFormat`.
+  return std::make_shared<Picture>(line->w, line->h, [line](int y, std::span<Uint32> row) {
+    std::memcpy(row.data(), static_cast<char*>(line->pixels) + y * line->pitch, row.size_bytes());
+  });
 }
 
 std::optional<std::string> SdlAssets::readFile(std::string_view name) {

@@ -4,14 +4,14 @@
 #include <filesystem>
 
 #include "engine/ports/assets.h"
-#include "host/desktop/sdl_canvas.h"
+#include "host/desktop/darkroom.h"
 
 namespace host {
 
-// Its textures belong to `canvas`, and must be gone before that is.
+// Its textures are `Picture`s.
 class SdlAssets final : public engine::Assets {
  public:
-  SdlAssets(std::filesystem::path directory, SdlCanvas& canvas);
+  explicit SdlAssets(std::filesystem::path directory);
   SdlAssets(const SdlAssets&) = delete;
   SdlAssets& operator=(const SdlAssets&) = delete;
   ~SdlAssets() override;
@@ -23,7 +23,7 @@ class SdlAssets final : public engine::Assets {
 
  private:
   std::filesystem::path directory_;
-  SdlCanvas& canvas_;
+  Darkroom darkroom_;
 };
 
 }  // namespace host

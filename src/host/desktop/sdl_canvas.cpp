@@ -1,14 +1,17 @@
 #include "host/desktop/sdl_canvas.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
-
-#include "host/desktop/sdl_texture.h"
 
 namespace host {
 namespace {
 
 constexpr std::string_view kOffscreenDriver = "offscreen";
+// In pixels. No filter could show a smaller shift.
+constexpr float kSlack = 1.f / 512;
 
 Subsystem startVideo(WindowMode mode) {
   if (mode == WindowMode::kOffscreen) {
@@ -56,6 +59,26 @@ SDL_Color premultiplied(engine::Color color) {
   return {scaled(color.red), scaled(color.green), scaled(color.blue), color.alpha};
 }
 
+bool isUpright(const engine::Affine& map) { return map.xAxis.y == 0 && map.yAxis.x == 0; }
+bool isWhole(float pixels) { return std::abs(pixels - std::round(pixels)) < kSlack; }
+
+void setFilter(SDL_Renderer& renderer, SDL_Texture& texture, SDL_ScaleMode filter) {
+  if (SDL_ScaleMode now{}; SDL_GetTextureScaleMode(&texture, &now) == 0 && now == filter) return;
+  // It would also hold for what is queued with this texture.
+  SDL_RenderFlush(&renderer);
+  SDL_SetTextureScaleMode(&texture, filter);
+}
+
+// Without a GPU, textures and each frame's lists come from the heap. Memory that is handed back to
+// the system and asked for again costs a fault for each page, and far more than filling it does.
+void keepFreedMemory() {
+  constexpr int kLargestTexture = 16 << 20;
+  // In one heap, what the decoding threads have freed serves the renderer too.
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, kLargestTexture);
+  mallopt(M_TRIM_THRESHOLD, 2 * kLargestTexture);
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(engine::Size screen, WindowMode mode)
@@ -64,6 +87,7 @@ SdlCanvas::SdlCanvas(engine::Size screen, WindowMode mode)
     throw std::runtime_error("no display: start the game from a graphical desktop, or set DISPLAY");
   }
   if (!video_.isRunning()) throw SdlError("cannot start the graphics");
+  keepFreedMemory();
 }
 
 engine::Size SdlCanvas::open(std::string_view title, const engine::GlAttributes& attributes) {
@@ -78,48 +102,116 @@ engine::Size SdlCanvas::open(std::string_view title, const engine::GlAttributes&
   }
   if (!renderer_) throw SdlError("cannot draw with OpenGL: install libgl1-mesa-dri");
   SDL_RenderSetLogicalSize(renderer_.get(), width, height);
+  warmUp();
   return screen_;
+}
+
+// Without a GPU the driver compiles code for each way of drawing when it first meets it, which
+// would stall a frame of play. A side that is a power of two makes a way of its own.
+void SdlCanvas::warmUp() {
+  const auto sample = [&](int width, int height, Uint32 color, float scale) {
+    const auto picture = std::make_shared<Picture>(
+        width, height, [=](int, std::span<Uint32> row) { std::ranges::fill(row, color); });
+    draw(*picture, engine::Rect::of(picture->size()), {{scale, 0}, {0, scale}}, {});
+  };
+  constexpr Uint32 kBlack = 0xff000000, kShade = 0x80000000;
+  for (const int width : {3, 4}) {
+    for (const int height : {3, 4}) sample(width, height, kShade, 2);
+  }
+  for (const float scale : {1.f, 2.f}) sample(3, 3, kBlack, scale);
+  cover({0, 0, 0, 1});
+  paintStrokes();
 }
 
 void SdlCanvas::draw(const engine::Texture& texture, const engine::Rect& part,
                      const engine::Affine& toScreen, engine::Color tint) {
-  const float area = std::abs(toScreen.determinant());
-  if (area == 0 || !toScreen(part).intersects(engine::Rect::of(screen_))) return;
+  if (toScreen.determinant() == 0 || !toScreen(part).intersects(engine::Rect::of(screen_))) return;
+  strokes_.push_back(
+      {static_cast<const Picture&>(texture).shared_from_this(), part, toScreen, tint});
+}
 
-  const auto& picture = static_cast<const SdlTexture&>(texture);
-  const SdlTexture::Level& level = picture.levelFor(std::sqrt(area) * zoom_);
+void SdlCanvas::cover(engine::Color color) { strokes_.push_back({.tint = color}); }
+
+bool SdlCanvas::hidesAll(const Stroke& stroke) const {
+  const engine::Rect box = stroke.toScreen(stroke.part).grown(kSlack);
+  return stroke.picture && isUpright(stroke.toScreen) && box.contains({0, 0}) &&
+         box.contains({screen_.width, screen_.height}) && stroke.isOpaque();
+}
+
+const Level& SdlCanvas::levelOf(const Stroke& stroke) const {
+  return stroke.picture->levelFor(std::sqrt(std::abs(stroke.toScreen.determinant())) * zoom_);
+}
+
+// Whether each pixel falls on one of the window's. It then needs no filter, which halves the work.
+bool SdlCanvas::meetsPixels(const Stroke& stroke) const {
+  const engine::Rect box = stroke.toScreen(stroke.part);
+  return zoom_ == 1 && isUpright(stroke.toScreen) && isWhole(stroke.toScreen.origin.x) &&
+         isWhole(stroke.toScreen.origin.y) &&
+         std::abs(box.width() - stroke.part.width()) < kSlack &&
+         std::abs(box.height() - stroke.part.height()) < kSlack;
+}
+
+void SdlCanvas::paintStrokes() {
+  const auto backdrop = std::find_if(strokes_.rbegin(), strokes_.rend(),
+                                     [&](const Stroke& stroke) { return hidesAll(stroke); });
+  if (backdrop != strokes_.rend()) strokes_.erase(strokes_.begin(), backdrop.base() - 1);
+
+  textures_.beginFrame();
+  for (const Stroke& stroke : strokes_) {
+    if (stroke.picture) textures_.keep(levelOf(stroke));
+  }
+  for (const Stroke& stroke : strokes_) {
+    stroke.picture ? paintPicture(stroke) : paintCover(stroke.tint);
+  }
+  strokes_.clear();
+}
+
+void SdlCanvas::paintPicture(const Stroke& stroke) {
+  const Level& level = levelOf(stroke);
+  const engine::Rect inked = level.placeIn(stroke.picture->size());
+  const engine::Rect part = inked.overlap(stroke.part);
+  if (part.width() <= 0 || part.height() <= 0) return;
+  SDL_Texture* texture = textures_.textureOf(*renderer_, *stroke.picture, level);
+  if (!texture) return;
+
   const auto corner = [&](float x, float y) {
-    const engine::Vec2 point = toScreen(engine::Vec2{x, y});
+    const engine::Vec2 point = stroke.toScreen(engine::Vec2{x, y});
     return SDL_Vertex{{point.x, screen_.height - point.y},
-                      premultiplied(tint),
-                      {x / level.span.width, (picture.size().height - y) / level.span.height}};
+                      premultiplied(stroke.tint),
+                      {(x - inked.left) / inked.width(), (inked.top - y) / inked.height()}};
   };
   const std::array corners{corner(part.left, part.top), corner(part.right, part.top),
                            corner(part.right, part.bottom), corner(part.left, part.bottom)};
   constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
 
-  const bool hidesAll = picture.isOpaque() && tint.alpha == SDL_ALPHA_OPAQUE;
-  SDL_SetTextureBlendMode(level.texture.get(),
-                          hidesAll ? SDL_BLENDMODE_NONE : premultipliedBlend());
-  SDL_RenderGeometry(renderer_.get(), level.texture.get(), corners.data(), corners.size(),
-                     kTriangles.data(), kTriangles.size());
+  const bool opaque = stroke.isOpaque();
+  setFilter(*renderer_, *texture,
+            opaque && meetsPixels(stroke) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : premultipliedBlend());
+  SDL_RenderGeometry(renderer_.get(), texture, corners.data(), corners.size(), kTriangles.data(),
+                     kTriangles.size());
 }
 
-void SdlCanvas::cover(engine::Color color) {
+void SdlCanvas::paintCover(engine::Color color) {
   SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_.get(), color.red, color.green, color.blue, color.alpha);
   SDL_RenderFillRect(renderer_.get(), nullptr);
 }
 
 void SdlCanvas::clear() {
+  strokes_.clear();
   SDL_RenderGetScale(renderer_.get(), &zoom_, nullptr);
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer_.get());
 }
 
-void SdlCanvas::present() { SDL_RenderPresent(renderer_.get()); }
+void SdlCanvas::present() {
+  paintStrokes();
+  SDL_RenderPresent(renderer_.get());
+}
 
 Surface SdlCanvas::readPixels() {
+  paintStrokes();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
   Surface frame(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24));

@@ -1,8 +1,11 @@
 // The game's screen, scaled into a window with its shape kept.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/ports/canvas.h"
-#include "host/desktop/sdl.h"
+#include "host/desktop/texture_store.h"
 
 namespace host {
 
@@ -23,14 +26,33 @@ class SdlCanvas final : public engine::Canvas {
   void present();
   Surface readPixels();
 
-  SDL_Renderer& renderer() { return *renderer_; }
-
  private:
+  // Something to draw: a part of a picture, or without one a colour over the whole screen.
+  struct Stroke {
+    std::shared_ptr<const Picture> picture;
+    engine::Rect part;
+    engine::Affine toScreen;
+    engine::Color tint;
+
+    bool isOpaque() const { return tint.alpha == SDL_ALPHA_OPAQUE && picture->isOpaque(); }
+  };
+
+  void warmUp();
+  bool hidesAll(const Stroke& stroke) const;
+  const Level& levelOf(const Stroke& stroke) const;
+  bool meetsPixels(const Stroke& stroke) const;
+  void paintStrokes();
+  void paintPicture(const Stroke& stroke);
+  void paintCover(engine::Color color);
+
   engine::Size screen_;
   WindowMode mode_;
   Subsystem video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  TextureStore textures_;
+  // They wait for the end of the frame, as a later one may hide them.
+  std::vector<Stroke> strokes_;
   // Pixels of the window to one of the screen.
   float zoom_ = 1;
 };

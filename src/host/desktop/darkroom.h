@@ -1,0 +1,31 @@
+// Prepares pictures on other threads, so that they are ready by the time they are drawn.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "host/desktop/picture.h"
+
+namespace host {
+
+class Darkroom {
+ public:
+  Darkroom();
+
+  // Pictures are taken in turn. One that is gone by its turn costs nothing.
+  void add(std::weak_ptr<const Picture> picture);
+
+ private:
+  void work(const std::stop_token& stop);
+
+  std::mutex mutex_;
+  std::condition_variable_any arrival_;
+  std::deque<std::weak_ptr<const Picture>> waiting_;
+  std::vector<std::jthread> workers_;
+};
+
+}  // namespace host

@@ -1,0 +1,69 @@
+// A picture whose size is known at once, and whose pixels are worked out later, on any thread.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+#include "engine/ports/assets.h"
+#include "host/desktop/bitmap.h"
+
+namespace host {
+
+// One copy of a picture, packed so that a scene can hold many. It is made and unpacked in bands of
+// a few rows, so it never lies in memory whole.
+class Level {
+ public:
+  Level(int shrink = 1) : shrink_(shrink) {}
+
+  void append(const Bitmap& band);
+
+  // All but its clear borders, in its own pixels from the top left. Empty if it is all clear.
+  SDL_Rect box() const;
+  // The same box in the picture's pixels from the bottom left.
+  engine::Rect placeIn(engine::Size picture) const;
+  // Fills a texture of the box's size.
+  void unpackInto(SDL_Texture& texture) const;
+
+ private:
+  struct Band {
+    SDL_Rect place;
+    std::vector<char> packed;
+  };
+
+  // How many of the picture's pixels go into one of its own, along each side.
+  int shrink_;
+  SDL_Rect whole_{};
+  SDL_Rect inked_{};
+  std::vector<Band> bands_;
+};
+
+// It has ever smaller copies, so that it stays smooth when shrunk. Its colours are premultiplied by
+// alpha, so filtering never drags in the colour of a clear pixel.
+class Picture final : public engine::Texture, public std::enable_shared_from_this<Picture> {
+ public:
+  // Fills in row `y`. The rows are asked for once each, from the top down.
+  using RowSource = std::function<void(int y, std::span<Uint32> row)>;
+
+  Picture(int width, int height, RowSource source)
+      : width_(width), height_(height), source_(std::move(source)) {}
+
+  engine::Size size() const override;
+
+  // Works the pixels out, or waits for the thread that is at it. The two below do so too.
+  void prepare() const;
+  bool isOpaque() const;
+  // The copy to draw when one pixel of the picture covers `scale` pixels of the window.
+  const Level& levelFor(float scale) const;
+
+ private:
+  int width_;
+  int height_;
+  mutable RowSource source_;
+  mutable std::once_flag prepared_;
+  mutable std::array<Level, 5> levels_{1, 2, 4, 8, 16};
+  mutable bool opaque_ = true;
+};
+
+}  // namespace host

@@ -1,0 +1,15 @@
+// Pictures from PNG files.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/desktop/picture.h"
+
+namespace host {
+
+// Nothing if the file is interlaced or damaged. Its checksums tell that before any pixel is
+// decoded.
+std::shared_ptr<const Picture> pictureFromPng(std::string content);
+
+}  // namespace host

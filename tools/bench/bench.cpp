@@ -1,0 +1,191 @@
+// Plays boards on the real renderer and mixer, as fast as they go, and prints what each scene
+// costs.
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <map>
+#include <thread>
+#include <utility>
+
+#include "bench/launch.h"
+#include "bench/memory.h"
+#include "bench/recording.h"
+#include "host/desktop/sdl_assets.h"
+#include "host/desktop/sdl_audio.h"
+#include "host/desktop/sdl_canvas.h"
+#include "host/stream_log.h"
+#include "support/driver.h"
+#include "support/scene_names.h"
+
+namespace bench {
+namespace {
+
+using namespace sparkle;
+using namespace sparkle::test;
+using Clock = std::chrono::steady_clock;
+
+constexpr float kLongestFrame = 16;
+// Other threads decode a new scene's pictures. So that they have the time that they would have in
+// play, this many frames after its building are not hurried.
+constexpr int kUnhurriedFrames = 45;
+// The tours after the first are only there to show the memory.
+constexpr int kStepsToAFrameOnLaterTours = 20;
+
+float millisecondsOf(const auto& work) {
+  const Clock::time_point start = Clock::now();
+  work();
+  return std::chrono::duration<float, std::milli>(Clock::now() - start).count();
+}
+
+float percentile(std::vector<float>& times, std::size_t percent) {
+  if (times.empty()) return 0;
+  const auto place = times.begin() + static_cast<long>((times.size() - 1) * percent / 100);
+  std::ranges::nth_element(times, place);
+  return *place;
+}
+
+// In milliseconds. To open is to be built, and to be drawn for the first time.
+struct Costs {
+  float opening = 0;
+  std::vector<float> frames;
+  std::vector<float> steps;
+  double peakMegabytes = 0;
+};
+
+class Bench {
+ public:
+  explicit Bench(host::WindowMode mode) : canvas_(kDesignSize, mode) {
+    rig_.app.game().createScene = [this, create = rig_.app.game().createScene](SceneId id,
+                                                                               Game& game) {
+      std::unique_ptr<engine::Scene> scene;
+      building_ = millisecondsOf([&] { scene = create(id, game); });
+      return scene;
+    };
+  }
+
+  void play(Recording& recording) {
+    int tour = 1;
+    while (const auto entry = recording.next()) {
+      if (entry->tour != tour) endTour(std::exchange(tour, entry->tour));
+      sinceFrame_ += millisecondsOf([&] { rig_.perform(entry->deed); });
+      if (rig_.screen().id() != entry->scene) throw std::runtime_error("the replay went astray");
+      if (entry->deed.kind != Deed::kStep) continue;
+      if (tour == 1) {
+        measureFrame();
+      } else if (++steps_ % kStepsToAFrameOnLaterTours == 0) {
+        drawFrame();
+      }
+    }
+    endTour(tour);
+  }
+
+ private:
+  void drawFrame() {
+    SDL_PumpEvents();
+    canvas_.clear();
+    rig_.director.draw();
+    canvas_.present();
+    glFinish_();
+  }
+
+  void measureFrame() {
+    const float step = std::exchange(sinceFrame_, 0);
+    const float frame = step + millisecondsOf([&] { drawFrame(); });
+    const SceneId shown = dynamic_cast<const Screen&>(*rig_.director.shownScene()).id();
+    const float built = std::exchange(building_, 0);
+    opening_ += built;
+    if (built > 0) unhurried_ = kUnhurriedFrames;
+    if (unhurried_-- > 0)
+      std::this_thread::sleep_for(kStep - std::chrono::duration<float, std::milli>(frame - built));
+    if (shown != shown_) {
+      notePeak();
+      shown_ = shown;
+      costs_[shown].opening =
+          std::max(costs_[shown].opening, std::exchange(opening_, 0) + frame - built);
+    } else {
+      costs_[shown].frames.push_back(frame - built);
+      costs_[shown].steps.push_back(step - built);
+    }
+  }
+
+  void notePeak() {
+    if (shown_)
+      costs_[*shown_].peakMegabytes = std::max(costs_[*shown_].peakMegabytes, peakMemory());
+    tourPeak_ = std::max(tourPeak_, peakMemory());
+    forgetPeakMemory();
+  }
+
+  void endTour(int tour) {
+    notePeak();
+    if (tour == 1) printCosts();
+    std::printf("After tour %d: %.0f MB, with a peak of %.0f MB.\n", tour, memoryNow(),
+                std::exchange(tourPeak_, 0));
+    std::fflush(stdout);
+  }
+
+  void printCosts() {
+    std::printf("%-15s %7s %7s %7s %7s %7s %7s %7s %7s\n", "times in ms", "opening", "median",
+                "99%", "worst", "step", "frames", "over 16", "peak MB");
+    for (auto& [id, costs] : costs_) {
+      const auto late =
+          std::ranges::count_if(costs.frames, [](float time) { return time > kLongestFrame; });
+      std::printf("%-15s %7.1f %7.2f %7.2f %7.2f %7.3f %7zu %7td %7.0f\n",
+                  std::string(nameOf(id)).c_str(), costs.opening, percentile(costs.frames, 50),
+                  percentile(costs.frames, 99), percentile(costs.frames, 100),
+                  percentile(costs.steps, 50), costs.frames.size(), late, costs.peakMegabytes);
+    }
+  }
+
+  host::StreamLog log_{std::cerr, false};
+  host::SdlCanvas canvas_;
+  host::SdlAssets assets_{assetDirectory()};
+  host::SdlAudio audio_{assetDirectory(), log_};
+  Rig rig_{{.canvas = &canvas_, .assets = &assets_, .audio = &audio_}};
+  void (*glFinish_)() = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+
+  std::map<SceneId, Costs> costs_;
+  std::optional<SceneId> shown_;
+  float sinceFrame_ = 0;
+  float building_ = 0;
+  float opening_ = 0;
+  double tourPeak_ = 0;
+  int unhurried_ = 0;
+  int steps_ = 0;
+};
+
+}  // namespace
+}  // namespace bench
+
+int main(int argc, char** argv) try {
+  std::vector<std::string> boards;
+  for (const auto& board : sparkle::test::kBoards) boards.emplace_back(board.name);
+  int tours = 3;
+
+  CLI::App command("Measures how fast Sparkle House runs, and in how much memory.");
+  command.add_option("--tours", tours, "How often to go through the boards; 0 only launches")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  command.add_option("BOARD", boards, "The boards to play; all if none is named")
+      ->check(CLI::IsMember(boards));
+  CLI11_PARSE(command, argc, argv);
+
+  // Sounds are decoded and mixed but not heard, and no frame waits for the display.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  if (hasDisplay) {
+    bench::compareLaunches();
+  } else {
+    std::puts("There is no display, so frames are drawn offscreen and launches are not timed.");
+  }
+  std::fflush(stdout);
+  if (tours == 0) return 0;
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  bench::Recording recording(boards, tours);
+  bench::Bench(hasDisplay ? host::WindowMode::kWindowed : host::WindowMode::kOffscreen)
+      .play(recording);
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << "bench: " << error.what() << '\n';
+  return 1;
+}

@@ -1,0 +1,52 @@
+#include "bench/recording.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <iostream>
+#include <stdexcept>
+
+#include "support/driver.h"
+
+namespace bench {
+
+using namespace sparkle::test;
+
+Recording::Recording(const std::vector<std::string>& boards, int tours) {
+  const pid_t child = file_ ? fork() : -1;
+  if (child == 0) _exit(record(boards, tours) ? EXIT_SUCCESS : EXIT_FAILURE);
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) {
+    throw std::runtime_error("the tours could not be recorded");
+  }
+  std::rewind(file_.get());
+}
+
+bool Recording::record(const std::vector<std::string>& boards, int tours) {
+  Rig rig;
+  int tour = 1;
+  rig.afterEachDeed = [&](const Deed& deed) {
+    const Entry entry{deed, rig.screen().id(), tour};
+    std::fwrite(&entry, sizeof entry, 1, file_.get());
+  };
+  for (; tour <= tours; ++tour) {
+    for (const std::string& name : boards) {
+      Driver driver(rig);
+      const Board& board = *std::ranges::find(kBoards, name, &Board::name);
+      if (driver.openBoard(board) && driver.playToLevelSelect()) continue;
+      std::cerr << name << " STUCK " << driver.trouble() << '\n';
+      return false;
+    }
+    rig.wait(std::chrono::seconds(2));
+  }
+  return std::fflush(file_.get()) == 0;
+}
+
+std::optional<Recording::Entry> Recording::next() {
+  Entry entry;
+  if (std::fread(&entry, sizeof entry, 1, file_.get()) != 1) return std::nullopt;
+  return entry;
+}
+
+}  // namespace bench

@@ -73,10 +73,10 @@ Hammock::Hammock(RepairFrame& frame)
     : RepairTask(frame),
       RoomHammock(scene_.add(onBackground("HammockCreck.png", {998, 462}))),
       view_(scene_, "HammockBG.png", {HammockChain}),
+      panel_(scene_, kToolPanel),
       HammockWood(view_.add(onBackground("WoodCreck.png", {512, 328}, 31))),
       NailMarker{&view_.add(markerOf(kSpots[0])), &view_.add(markerOf(kSpots[1]))},
       Nail{&view_.add(kNail), &view_.add(kNail)},
-      panel_(scene_, kToolPanel),
       ScrewTool(frame, kScrewTool),
       hammer_(frame, {.panel = PanelHammer, .inUse = SwingHammer}, kHammering) {}
 

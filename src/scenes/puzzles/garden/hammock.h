@@ -26,10 +26,10 @@ class Hammock final : public RepairTask {
 
   Sprite& RoomHammock;
   CloseUpView view_;
+  PanelItem panel_;
   Sprite& HammockWood;
   std::array<Sprite*, 2> NailMarker;
   std::array<Sprite*, 2> Nail;
-  PanelItem panel_;
   Tool ScrewTool;
   TapTool hammer_;
 };

@@ -55,8 +55,8 @@ Joker::Joker(RepairFrame& frame)
       tableView_(scene_, "JokerBG.png", {kWorkTable, kBigJoker}),
       buttonSpot_(tableView_.add(onTable("Btn_Shadow.png", {418, 276}))),
       smallTear_(tableView_.add(onTable("Small_Dameg.png", {388, 222}, 33))),
-      sewingView_(scene_, "JockerBG.png", {kSewingJoker}),
       panel_(scene_, kToolPanel),
+      sewingView_(scene_, "JockerBG.png", {kSewingJoker}),
       button_(frame, kButton),
       sewing_(frame, kSewing) {}
 

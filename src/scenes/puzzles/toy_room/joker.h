@@ -25,8 +25,8 @@ class Joker final : public RepairTask {
   CloseUpView tableView_;
   Sprite& buttonSpot_;
   Sprite& smallTear_;
-  CloseUpView sewingView_;
   PanelItem panel_;
+  CloseUpView sewingView_;
   Tool button_;
   SewingRepair sewing_;
 };

@@ -1,5 +1,7 @@
 #include "host/desktop/texture_store.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace host {
@@ -22,6 +24,7 @@ void TextureStore::keep(const Level& level) {
 
 SDL_Texture* TextureStore::textureOf(SDL_Renderer& renderer, const Picture& picture,
                                      const Level& level) {
+  if (!entries_.contains(&level)) startAfreshOnANewScreen();
   const auto [place, isNew] = entries_.try_emplace(&level);
   Entry& entry = place->second;
   entry.lastFrame = frame_;
@@ -34,6 +37,15 @@ SDL_Texture* TextureStore::textureOf(SDL_Renderer& renderer, const Picture& pict
                                         level.box().w, level.box().h));
   if (entry.texture) level.unpackInto(*entry.texture);
   return entry.texture.get();
+}
+
+// Without a GPU the textures lie in the heap, where the gaps between them would add up for ever.
+void TextureStore::startAfreshOnANewScreen() {
+  const auto isKept = [&](const auto& entry) { return entry.second.lastFrame == frame_; };
+  if (std::ranges::any_of(entries_, isKept)) return;
+  entries_.clear();
+  pixelsHeld_ = 0;
+  malloc_trim(0);
 }
 
 void TextureStore::makeRoom() {

@@ -24,6 +24,7 @@ class TextureStore {
     long lastFrame = 0;
   };
 
+  void startAfreshOnANewScreen();
   void makeRoom();
 
   std::map<const Level*, Entry> entries_;

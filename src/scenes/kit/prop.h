@@ -17,7 +17,7 @@ struct BasicProp {
   float rotation = 0;
   bool flipX = false;
   bool flipY = false;
-  int opacity = 255;
+  int opacity = kOpaque;
   bool visible = true;
 };
 

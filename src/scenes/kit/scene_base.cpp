@@ -13,7 +13,6 @@ constexpr auto kPraiseCycle = std::to_array<std::string_view>(
 constexpr int kLatestFirstPraise = 11;
 
 constexpr Seconds kParticleLifetime = 3s;
-constexpr std::string_view kConfetti = "particleBg.plist";
 constexpr Uniform kAlphabetLetter{382, 360};
 constexpr Seconds kLastCelebrationTime = 2s;
 
@@ -63,11 +62,6 @@ bool SceneBase::takesKeys() const {
 void SceneBase::keyReleased(int keyCode) {
   logReleasedKey(*this, keyCode);
   if (takesTouches()) popup_->keyReleased(keyCode);
-}
-
-void SceneBase::touchBegan(Vec2 point) {
-  TouchPoint = point;
-  TouchOnSprite();
 }
 
 void SceneBase::TouchOnSprite() {
@@ -127,7 +121,7 @@ Action SceneBase::particles(Vec2 point, std::string_view plist) {
 Action SceneBase::cheer() { return sound("cheer_star.mp3"); }
 
 Action SceneBase::confetti() {
-  return sequence(sound("particle.mp3"), particles(at(kScreenCentre), kConfetti));
+  return sequence(sound(kSparkleSound), particles(at(kScreenCentre), kConfetti));
 }
 
 // ---- The end of the level ----
@@ -144,7 +138,7 @@ void SceneBase::BalloonPop() {
   for (Sprite* balloon : balloons_->sprites()) {
     if (!isTouched(*balloon) || !balloon->isVisible() || SceneStage != BalloonState) continue;
     balloon->hide();
-    CallPartical(TouchPoint, "Complt.plist");
+    CallPartical(TouchPoint, kSuccessStars);
     CallSound("Balloon.mp3");
     AlertOpen();
   }

@@ -72,10 +72,9 @@ class SceneBase : public Screen {
   virtual void pick() = 0;
 
  private:
-  void touchBegan(Vec2 point) final;
+  void TouchOnSprite() final;
   void keyReleased(int keyCode) final;
   void willLeave() final;
-  void TouchOnSprite();
   void BalloonPop();
   void AlertOpen();
   void resumeInput();

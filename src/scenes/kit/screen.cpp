@@ -75,6 +75,11 @@ void Screen::goTo(SceneId next, Transition transition) {
                               transition == Transition::kFade ? kFadeTime : 0s);
 }
 
+void Screen::touchBegan(Vec2 point) {
+  TouchPoint = point;
+  TouchOnSprite();
+}
+
 void Screen::BannerSquash() {
   setAnchor({0.5f, 1});
   viewScale();

@@ -7,14 +7,13 @@
 
 #include "engine/ports/ports.h"
 #include "engine/scene.h"
+#include "scenes/kit/effects.h"
 #include "scenes/kit/game.h"
 #include "scenes/kit/prop.h"
 
 namespace sparkle {
 
 enum class Transition { kCut, kFade };
-
-inline constexpr std::string_view kButtonClick = "PlayButton.mp3";
 
 class Screen : public engine::Scene {
  public:
@@ -43,6 +42,9 @@ class Screen : public engine::Scene {
   Emitter& addEmitter(std::string_view plist, Place place, Sizing scale, int z);
   Emitter& addEmitterTo(Node& parent, std::string_view plist, Vec2 point, Scale scale, int z);
 
+  // Puts it out of sight and out of reach.
+  void park(Node& node) const { node.setPosition(at(kParkSpot)); }
+
   // Effects play whatever the sound switch says.
   void CallSound(std::string_view name);
   // The same as a step of a sequence.
@@ -58,10 +60,13 @@ class Screen : public engine::Scene {
  protected:
   // Squashes the scene from its top edge, from now on, so that the bottom banner covers nothing.
   void BannerSquash();
+  // Answers the press at TouchPoint.
+  virtual void TouchOnSprite() {}
   // Runs once when the scene's replacement has been asked for.
   virtual void willLeave() {}
 
  private:
+  void touchBegan(Vec2 point) final;
   void viewScale();
 
   Game& game_;

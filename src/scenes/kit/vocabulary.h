@@ -21,6 +21,8 @@ using engine::easeBackInOut, engine::easeBackOut;
 using engine::forever, engine::sequence, engine::together;
 using engine::scaleTo, engine::turnBy, engine::turnTo;
 
+inline constexpr int kOpaque = 255;
+
 // A member of a family of pictures: numbered("Garbage_", 3) is "Garbage_3.png".
 inline std::string numbered(std::string_view stem, int number) {
   return std::string(stem) + std::to_string(number) + ".png";

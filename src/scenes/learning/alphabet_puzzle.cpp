@@ -112,7 +112,7 @@ void AlphabetPuzzle::showFinishedLetter() {
                  scaleTo(0.1s, scaled(kFullScale)));
   shrinkAway(*letterShadow_);
   for (const Part& part : parts_) shrinkAway(*part.PartThumb);
-  FingerProbe->setPosition(at(kParkSpot));
+  park(*FingerProbe);
 }
 
 // ---- The finger ----
@@ -121,7 +121,7 @@ void AlphabetPuzzle::pick() {
   for (int i = 0; i < kMostLetterParts; ++i) {
     Sprite& thumb = *parts_[i].PartThumb;
     if (!parts_[i].isMissing() || !isTouched(thumb)) continue;
-    CallSound("BtnClick.mp3");
+    CallSound(kPickClick);
     DragTarget = i + 1;
     thumb.setZ(kHeldZ);
     thumb.setPicture(pictureOf(kParts, i));
@@ -142,7 +142,7 @@ void AlphabetPuzzle::place(int index) {
   DragTarget = kNothingHeld;
   thumb->setZ(kLetGoZ);
   thumb->setPosition(target->position());
-  target->setPosition(at(kParkSpot));
+  park(*target);
   target->hide();
   PuzzleCmplt();
 }
@@ -153,7 +153,7 @@ void AlphabetPuzzle::touchEnded(Vec2 /*finger*/) {
   DragTarget = kNothingHeld;
   parts_[held].PartThumb->setZ(kLetGoZ);
   putInPanel(held);
-  FingerProbe->setPosition(at(kParkSpot));
+  park(*FingerProbe);
 }
 
 void AlphabetPuzzle::putInPanel(int index) {

@@ -72,14 +72,14 @@ void MatchPuzzle::ShowOption() {
 }
 
 void MatchPuzzle::CallNextLevel() {
-  CallSound("particle.mp3");
+  CallSound(kSparkleSound);
   const Columns& homes = ObjectLayout[ports().random.below(ObjectLayout.size())];
   for (int i = 0; i < kSlots; ++i) {
     Slot& slot = slots_[i];
     slot.home = {homes[i], kObjectRow};
     slot.object->setPosition(at(slot.home));
     slot.object->setZ(kWaitingZ);
-    slot.object->setOpacity(255);
+    slot.object->setOpacity(kOpaque);
     popIn(*slot.shadow);
     popIn(*slot.object);
   }
@@ -107,7 +107,7 @@ void MatchPuzzle::pick() {
   for (int i = 0; i < kSlots; ++i) {
     Sprite& object = *slots_[i].object;
     if (slots_[i].isMatched || !isTouched(object)) continue;
-    CallSound("BtnClick.mp3");
+    CallSound(kPickClick);
     // It may still be popping in, or gliding home.
     object.stopActions();
     object.setScale(scaled(kFullScale));
@@ -131,7 +131,7 @@ void MatchPuzzle::match(Slot& slot) {
   slot.object->run(jumpTo(0s, place, 1), fadeTo(0s, 0));
   slot.shadow->setPicture(pictureOf(kObjects, slot));
   letGo();
-  run(particles(place, "Complt.plist"), praise(), call([this] { FruitComplet(); }));
+  run(particles(place, kSuccessStars), praise(), call([this] { FruitComplet(); }));
 }
 
 void MatchPuzzle::touchEnded(Vec2 /*finger*/) {

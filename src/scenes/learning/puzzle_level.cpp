@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/director.h"
+#include "scenes/kit/motions.h"
 #include "scenes/kit/settings_menu.h"
 
 namespace sparkle {
@@ -47,11 +48,6 @@ PuzzleLevel::PuzzleLevel(Game& game) : Screen(game, SceneId::kPuzzleLevel) {
   BannerSquash();
 }
 
-void PuzzleLevel::touchBegan(Vec2 point) {
-  TouchPoint = point;
-  TouchOnSprite();
-}
-
 void PuzzleLevel::keyReleased(int keyCode) {
   if (keyCode == engine::kBackKey) Back_Call();
 }
@@ -76,8 +72,7 @@ void PuzzleLevel::TouchOnSprite() {
 
 void PuzzleLevel::bounceThen(Sprite& button, float peak, float rest, Action operation) {
   CallSound(kButtonClick);
-  button.run(easeBackOut(scaleTo(0.2s, scaled(peak))), scaleTo(0.2s, scaled(rest)),
-             std::move(operation));
+  button.run(pressBounce(scaled(peak), scaled(rest)), std::move(operation));
 }
 
 void PuzzleLevel::openCategory(int category) {

@@ -12,9 +12,8 @@ class PuzzleLevel final : public Screen {
   explicit PuzzleLevel(Game& game);
 
  private:
-  void touchBegan(Vec2 point) override;
+  void TouchOnSprite() override;
   void keyReleased(int keyCode) override;
-  void TouchOnSprite();
   void bounceThen(Sprite& button, float peak, float rest, Action operation);
   void openCategory(int category);
   void Back_Call();

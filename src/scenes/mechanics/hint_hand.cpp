@@ -1,18 +1,34 @@
 #include "scenes/mechanics/hint_hand.h"
 
+#include <utility>
+#include <vector>
+
+#include "scenes/kit/motions.h"
+
 namespace sparkle {
 
-HintHand::HintHand(Screen& screen, int z, std::string_view picture)
+HintHand::HintHand(Screen& screen, int z)
     : screen_(screen),
-      sprite_(screen.add({.picture = picture, .at = kParkSpot, .z = z, .visible = false})) {}
+      sprite_(screen.add({.picture = kHandPicture, .at = kParkSpot, .z = z, .visible = false})) {}
 
 void HintHand::pointAt(Place place, Vec2 bob) { sweep(place, place + bob, 0.5s, 0s); }
 
 void HintHand::sweep(Place from, Place to, Seconds out, Seconds back) {
+  begin(from, shuttle(screen_.at(from), screen_.at(to), out, back));
+}
+
+void HintHand::goRound(Place start, std::span<const Uniform> via, Seconds each) {
+  std::vector<Action> legs;
+  for (const Uniform corner : via) legs.push_back(moveTo(each, screen_.at(corner)));
+  legs.push_back(moveTo(each, screen_.at(start)));
+  begin(start, forever(sequence(std::move(legs))));
+}
+
+void HintHand::begin(Place start, Action motion) {
   sprite_.stopActions();
   sprite_.show();
-  sprite_.setPosition(screen_.at(from));
-  sprite_.run(forever(moveTo(out, screen_.at(to)), moveTo(back, screen_.at(from))));
+  sprite_.setPosition(screen_.at(start));
+  sprite_.run(std::move(motion));
 }
 
 }  // namespace sparkle

@@ -1,11 +1,16 @@
 // The hand that bobs at the next thing to do.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "scenes/kit/screen.h"
 
 namespace sparkle {
+
+inline constexpr std::string_view kHandPicture = "Handd.png";
+// The ring that marks an item, or the place for one.
+inline constexpr std::string_view kRingPicture = "BlueHint.png";
 
 class HintHand {
  public:
@@ -14,12 +19,14 @@ class HintHand {
   static constexpr Vec2 kBobRight{10, 0};
 
   // Builds it hidden and parked.
-  HintHand(Screen& screen, int z, std::string_view picture = "Handd.png");
+  HintHand(Screen& screen, int z);
 
   // Shows it at `place`, moving by `bob` in 0.5 s and jumping back, for ever.
   void pointAt(Place place, Vec2 bob = kBobDown);
   // Shows it at `from`, moving to `to` in `out` and back in `back`, for ever.
   void sweep(Place from, Place to, Seconds out, Seconds back);
+  // Shows it at `start`, going round through `via` and back, `each` for a leg, for ever.
+  void goRound(Place start, std::span<const Uniform> via, Seconds each);
 
   // Neither interrupts its motion.
   void show() { sprite_.show(); }
@@ -29,6 +36,8 @@ class HintHand {
   Sprite& sprite() const { return sprite_; }
 
  private:
+  void begin(Place start, Action motion);
+
   Screen& screen_;
   Sprite& sprite_;
 };

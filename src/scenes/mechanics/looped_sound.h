@@ -8,8 +8,6 @@
 
 namespace sparkle {
 
-inline constexpr std::string_view kScrubSound = "Mask.mp3";
-
 class LoopedSound {
  public:
   LoopedSound(const Screen& screen, std::string_view name)

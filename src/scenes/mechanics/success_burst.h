@@ -9,12 +9,10 @@
 
 namespace sparkle {
 
-inline constexpr std::string_view kSuccessStars = "Complt.plist";
-
 // The sparkle sound, stars at each of `points` and a praise voice, as steps of a sequence.
 inline Action SuccessBursts(SceneBase& scene, const std::vector<Vec2>& points,
                             std::string_view plist = kSuccessStars) {
-  std::vector<Action> steps{scene.sound("particle.mp3")};
+  std::vector<Action> steps{scene.sound(kSparkleSound)};
   for (const Vec2 point : points) steps.push_back(scene.particles(point, plist));
   steps.push_back(scene.praise());
   return sequence(std::move(steps));

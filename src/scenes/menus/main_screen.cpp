@@ -89,11 +89,6 @@ void MainScreen::StarAnimation_2() {
   after(1s, [this] { StarAnimation_1(); });
 }
 
-void MainScreen::touchBegan(Vec2 point) {
-  TouchPoint = point;
-  TouchOnSprite();
-}
-
 void MainScreen::TouchOnSprite() {
   if (popup_.isOpen()) return;
   if (isTouched(TitleMoreApps)) {
@@ -103,7 +98,7 @@ void MainScreen::TouchOnSprite() {
     soundSwitch_.tap();
   } else if (isTouched(TitlePlay)) {
     CallSound(kButtonClick);
-    TitlePlay.run(easeBackOut(scaleTo(0.3s, scaled(kPlayPeak))), scaleTo(0.2s, scaled(kArtScale)),
+    TitlePlay.run(pressBounce(scaled(kPlayPeak), scaled(kArtScale), 0.3s),
                   call([this] { callLevelScreen(); }));
   } else if (isTouched(*TitleExit)) {
     popup_.openFrom(*TitleExit, kButtonBounce);

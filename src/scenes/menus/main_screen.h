@@ -11,9 +11,8 @@ class MainScreen final : public Screen {
   explicit MainScreen(Game& game);
 
  private:
-  void touchBegan(Vec2 point) override;
+  void TouchOnSprite() override;
   void keyReleased(int keyCode) override;
-  void TouchOnSprite();
   void StarAnimation_1();
   void StarAnimation_2();
   void callLevelScreen();

@@ -57,7 +57,7 @@ constexpr Family kLeaves{.stem = "G_Leaf_",
                          .burst = kFloorWater.burst,
                          .rows = kPiles};
 
-constexpr Tool LeafTool{
+constexpr ToolRow LeafTool{
     .picture = "Leave_Remover_Toolt.png",
     .anchor = {0.9f, 0.9f},
     .rotation = -20,

@@ -26,9 +26,9 @@ struct RoomLayout {
   BinPlace bin;
   Family garbage;
   Family floorDirt;
-  Tool dirtTool = DirtBrush;
+  ToolRow dirtTool = DirtBrush;
   Family floorWater;
-  Tool waterTool = WaterBrush;
+  ToolRow waterTool = WaterBrush;
   Family webs;
   Family stains;
   int triggerZ = kTriggerBehind;
@@ -42,8 +42,8 @@ struct RoomLayout {
 inline constexpr MeterPlace kLowerMeter{.at = {600, 575}};
 
 // The dirt brush of a room that lets the child take it on its way in.
-constexpr Tool catchableDirtBrush(Seconds wait = DirtBrush.wait) {
-  Tool brush = DirtBrush;
+constexpr ToolRow catchableDirtBrush(Seconds wait = DirtBrush.wait) {
+  ToolRow brush = DirtBrush;
   brush.wait = wait;
   brush.canBeCaught = true;
   return brush;

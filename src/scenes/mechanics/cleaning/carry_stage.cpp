@@ -8,7 +8,7 @@ void CarryStage::pick() {
   for (std::size_t piece = 0; piece < pieces_.size(); ++piece) {
     const Item& item = pieces_[piece];
     if (!isWaiting(piece) || !scene_.isTouched(item.sprite)) continue;
-    scene_.CallSound(kPickSound);
+    scene_.CallSound(kPickClick);
     item.sprite.setZ(heldZ_);
     item.ItemHint.hide();
     held_ = piece;

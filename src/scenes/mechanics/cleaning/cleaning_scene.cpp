@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "scenes/mechanics/probe.h"
+#include "scenes/mechanics/rub.h"
 #include "scenes/mechanics/success_burst.h"
 
 namespace sparkle::cleaning {
 namespace {
 
 constexpr int kRaisedHandZ = 20;
-constexpr float kSudsScale = 0.6f;
 constexpr int kSudsZ = 10;
 
 }  // namespace
@@ -19,7 +19,7 @@ CleaningScene::CleaningScene(Game& game, const SceneTraits& traits, int handZ)
       hand(*this, 0),
       FingerProbe(add(fingerProbe(kSmallProbeScale))),
       ToolTipProbe(add(toolTipProbe())),
-      TowelParticle(addEmitter("TowelParticle.plist", kParkSpot, kSudsScale, kSudsZ)),
+      TowelParticle(addSuds(*this, kSudsZ)),
       ScrubSound(*this, kScrubSound),
       handZ_(handZ) {}
 
@@ -39,6 +39,11 @@ void CleaningScene::advance() {
 void CleaningScene::ToolTrue() {
   if (ended_) std::exchange(ended_, nullptr)->leave();
   stage().present();
+}
+
+void CleaningScene::handOver() {
+  advance();
+  ToolTrue();
 }
 
 Action CleaningScene::presentStage() {

@@ -16,9 +16,6 @@ namespace sparkle::cleaning {
 
 class CleaningScene;
 
-inline constexpr std::string_view kPickSound = "BtnClick.mp3";
-// Something lands in the bin, or in a bag.
-inline constexpr std::string_view kThudSound = "pop_up_close.mp3";
 // The FingerProbe as it is built, and whenever something is carried to the bin or a bag.
 inline constexpr float kSmallProbeScale = 0.4f;
 
@@ -81,9 +78,11 @@ class CleaningScene : public SceneBase {
   void advance();
   // Has the stage that has just ended tidy up, and presents the current one.
   void ToolTrue();
+  // Both at once, for a stage that has nothing to wait for.
+  void handOver();
   // Arms the current stage.
   void HandMoveCall() { stage().arm(); }
-  // The same two as steps of a sequence.
+  // ToolTrue and HandMoveCall as steps of a sequence.
   Action presentStage();
   Action armStage();
 
@@ -94,7 +93,6 @@ class CleaningScene : public SceneBase {
 
   // Raises the hand above the tools and has it bob at `place`, from above or flipped from below.
   void pointAt(Place place, bool fromBelow = false);
-  void park(Node& node) const { node.setPosition(at(kParkSpot)); }
 
   HintHand hand;
   Sprite& FingerProbe;

@@ -14,7 +14,7 @@ void CollectStage::dropped(std::size_t piece) {
   const Action flight = launch(piece);
   pieces_[piece].sprite.run(flight, scene_.touches(true));
   scene_.after(Seconds{flight.duration() / 2}, [this] { ChangeZorder(); });
-  scene_.run(delay(0.3s), scene_.sound(kThudSound), delay(0.5s), scene_.praise());
+  scene_.run(delay(0.3s), scene_.sound(kThud), delay(0.5s), scene_.praise());
 }
 
 void CollectStage::ChangeZorder() {

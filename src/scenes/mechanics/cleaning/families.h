@@ -11,11 +11,11 @@ inline constexpr Family kGarbagePieces{
 
 inline constexpr Vec2 kFloorDirtHints[] = {{164, 47}, {148, 47}, {164, 47}, {124, 130}, {207, 59}};
 inline constexpr Family kFloorDirt{
-    .stem = "FloorDirt_", .z = 6, .hints = kFloorDirtHints, .burst = "Untitled14.plist"};
+    .stem = "FloorDirt_", .z = 6, .hints = kFloorDirtHints, .burst = kGoldStars};
 
 inline constexpr Vec2 kFloorWaterHint[] = {{119, 32}};
 inline constexpr Family kFloorWater{
-    .stem = "FloorWater_", .z = 8, .hints = kFloorWaterHint, .burst = "Untitled15.plist"};
+    .stem = "FloorWater_", .z = 8, .hints = kFloorWaterHint, .burst = kBlueStars};
 
 inline constexpr Vec2 kOutdoorDirtHints[] = {{239, 78}, {150, 93}, {150, 93}, {239, 78}, {104, 59}};
 inline constexpr Family kOutdoorDirt{
@@ -32,7 +32,7 @@ inline constexpr Family kOutdoorWater{.stem = "D_FloorWater_",
 
 inline constexpr Vec2 kCobwebHint[] = {{72, 73}};
 inline constexpr Family kCobwebs{
-    .stem = "Spinder_", .z = 8, .hints = kCobwebHint, .burst = "Untitled17.plist"};
+    .stem = "Spinder_", .z = 8, .hints = kCobwebHint, .burst = kPinkStars};
 
 inline constexpr Vec2 kWallStainHints[] = {{81, 90},  {75, 103}, {170, 104}, {124, 189}, {124, 189},
                                            {75, 103}, {70, 81},  {167, 122}, {81, 90}};
@@ -40,6 +40,6 @@ inline constexpr Family kWallStains{.stem = "WallDirt_",
                                     .z = 7,
                                     .hints = kWallStainHints,
                                     .hintSizes = kLargeHints,
-                                    .burst = "Untitled18.plist"};
+                                    .burst = kGreenStars};
 
 }  // namespace sparkle::cleaning

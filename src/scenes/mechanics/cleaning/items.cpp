@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "scenes/kit/motions.h"
+#include "scenes/mechanics/hint_hand.h"
 
 namespace sparkle::cleaning {
 namespace {
 
-constexpr std::string_view kHintPicture = "BlueHint.png";
 constexpr int kWallHintZ = 9;
 
 }  // namespace
@@ -31,7 +31,7 @@ Item& Items::add(const ItemRow& row) {
 Sprite& Items::addHint(Sprite& item, const ItemRow& row) const {
   const float scale = family_.hintSizes.resting;
   if (family_.hintsAtDrops) {
-    return screen_.add({.picture = kHintPicture,
+    return screen_.add({.picture = kRingPicture,
                         .at = row.drop.value_or(row.at),
                         .scale = scale,
                         .z = kWallHintZ,
@@ -39,7 +39,7 @@ Sprite& Items::addHint(Sprite& item, const ItemRow& row) const {
   }
   const Vec2 point = row.hint ? *row.hint : family_.hints[family_.hints.size() == 1 ? 0 : size()];
   return screen_.addTo(
-      item, {.picture = kHintPicture, .at = point, .scale = scale, .z = 1, .visible = false});
+      item, {.picture = kRingPicture, .at = point, .scale = scale, .z = 1, .visible = false});
 }
 
 bool Items::allDone() const { return std::ranges::none_of(items_, &Item::isPending); }

@@ -9,10 +9,10 @@ constexpr Stretched kSpentFloorItem{2000, 2000};
 
 }  // namespace
 
-RubStage::RubStage(CleaningScene& scene, ToolCodes codes, const Family& family, const Tool& tool)
+RubStage::RubStage(CleaningScene& scene, ToolCodes codes, const Family& family, const ToolRow& tool)
     : RubStage(scene, codes, Items(scene, family), tool, kSpentFloorItem) {}
 
-RubStage::RubStage(CleaningScene& scene, ToolCodes codes, Items items, const Tool& tool,
+RubStage::RubStage(CleaningScene& scene, ToolCodes codes, Items items, const ToolRow& tool,
                    Stretched spent)
     : ToolStage(scene, codes, tool), items_(std::move(items)), spent_(spent) {}
 
@@ -41,12 +41,12 @@ void RubStage::work(const Node& probe) {
   } else if (RubProgress(item.sprite, scene_.meter) && item.isPending()) {
     scene_.ParticalCleanStars(item, items_.family());
     // The last item stays the target until the finger lifts.
-    if (current_ + 1 < items_.size()) handOver();
+    if (current_ + 1 < items_.size()) moveOnToNextItem();
   }
   rubbed(index);
 }
 
-void RubStage::handOver() {
+void RubStage::moveOnToNextItem() {
   ++current_;
   const int SubStage = codes_.drag * 10 + static_cast<int>(current_);
   scene_.SceneStage = scene_.DragTarget = SubStage;

@@ -9,14 +9,15 @@ namespace sparkle::cleaning {
 
 class RubStage : public ToolStage {
  public:
-  RubStage(CleaningScene& scene, ToolCodes codes, const Family& family, const Tool& tool);
+  RubStage(CleaningScene& scene, ToolCodes codes, const Family& family, const ToolRow& tool);
 
   const Items& items() const { return items_; }
   const Node* nextTarget() const override;
 
  protected:
   // For items that exist already. One that is rubbed on after it has gone is sent to `spent`.
-  RubStage(CleaningScene& scene, ToolCodes codes, Items items, const Tool& tool, Stretched spent);
+  RubStage(CleaningScene& scene, ToolCodes codes, Items items, const ToolRow& tool,
+           Stretched spent);
 
   void prepare() override;
   void clearAway() override { items_.clearAway(); }
@@ -28,7 +29,7 @@ class RubStage : public ToolStage {
   void work(const Node& probe) final;
   void putDown() final { items_.hideHints(); }
 
-  void handOver();
+  void moveOnToNextItem();
 
   Items items_;
   Stretched spent_;

@@ -49,7 +49,7 @@ void ScoopStage::present() {
 
 void ScoopStage::pick() {
   if (!scene_.isTouched(Scooper)) return;
-  scene_.CallSound(kPickSound);
+  scene_.CallSound(kPickClick);
   Scooper.stopActions();
   Scooper.setScale(scene_.scaled(kScoopScale));
   scene_.DragTarget = scene_.SceneStage;
@@ -119,7 +119,7 @@ void ScoopStage::dump() {
   if (current_ < scoop_.piecesFallingInside) {
     scene_.after(0.25s, [&piece] { piece.setZ(Dustbin::kInsideZ); });
   }
-  scene_.run(delay(0.15s), scene_.sound(kThudSound), delay(0.5s), scene_.praise());
+  scene_.run(delay(0.15s), scene_.sound(kThud), delay(0.5s), scene_.praise());
 
   const bool wasLast = current_ + 1 == pieces_.size();
   if (!wasLast) ++current_;

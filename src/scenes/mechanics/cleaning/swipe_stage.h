@@ -8,7 +8,7 @@ namespace sparkle::cleaning {
 
 class SwipeStage final : public ToolStage {
  public:
-  SwipeStage(CleaningScene& scene, ToolCodes codes, const Family& webs, const Tool& tool)
+  SwipeStage(CleaningScene& scene, ToolCodes codes, const Family& webs, const ToolRow& tool)
       : ToolStage(scene, codes, tool), webs_(scene, webs) {}
 
   const Items& webs() const { return webs_; }

@@ -10,7 +10,7 @@ void TapStage::arm() {
 
 void TapStage::pick() {
   if (!scene_.isTouched(tap_.target)) return;
-  scene_.CallSound(kPickSound);
+  scene_.CallSound(kPickClick);
   if (!tap_.hand.staysAfterTap) scene_.hand.hide();
   tap_.onTap();
 }

@@ -8,7 +8,7 @@ constexpr Seconds kSlideTime = 0.75s;
 
 }  // namespace
 
-ToolStage::ToolStage(CleaningScene& scene, ToolCodes codes, const Tool& tool, End end)
+ToolStage::ToolStage(CleaningScene& scene, ToolCodes codes, const ToolRow& tool, End end)
     : Stage(scene, codes.stage),
       codes_(codes),
       tool_(tool),
@@ -37,7 +37,7 @@ void ToolStage::arm() {
 
 void ToolStage::pick() {
   if (!scene_.isTouched(sprite_)) return;
-  scene_.CallSound(kPickSound);
+  scene_.CallSound(kPickClick);
   scene_.hand.hide();
   // Past its first item, a stage keeps one code in both.
   scene_.DragTarget = scene_.SceneStage == number() ? codes_.drag : scene_.SceneStage;

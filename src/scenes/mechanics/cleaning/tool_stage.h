@@ -37,7 +37,7 @@ class ToolStage : public Stage {
   // Quiet is for a stage whose successor plays the celebration.
   enum class End { kCheer, kQuiet };
 
-  ToolStage(CleaningScene& scene, ToolCodes codes, const Tool& tool, End end = End::kCheer);
+  ToolStage(CleaningScene& scene, ToolCodes codes, const ToolRow& tool, End end = End::kCheer);
 
   // In the order in which they happen.
   virtual void prepare() = 0;
@@ -56,7 +56,7 @@ class ToolStage : public Stage {
   void ToolSlideIn();
   Sprite& probe() const;
 
-  const Tool tool_;
+  const ToolRow tool_;
   const End end_;
   Sprite& sprite_;
 };

@@ -19,7 +19,7 @@ struct Tip {
   std::optional<Vec2> suds{};
 };
 
-struct Tool {
+struct ToolRow {
   std::string_view picture;
   float scale = 0.6f;
   Vec2 anchor{0.5f, 0.5f};
@@ -38,7 +38,7 @@ struct Tool {
   Tip tip{};
 };
 
-inline constexpr Tool DirtBrush{
+inline constexpr ToolRow DirtBrush{
     .picture = "DirtRemoverBrush.png",
     .scale = 0.7f,
     .anchor = {0.63f, 0.5f},
@@ -48,7 +48,7 @@ inline constexpr Tool DirtBrush{
     .tip = {.probe = Tip::Probe::kToolTip, .offset = {-20, -150}, .suds = Vec2{-20, -150}},
 };
 
-inline constexpr Tool WaterBrush{
+inline constexpr ToolRow WaterBrush{
     .picture = "WaterRemoverBrush.png",
     .scale = 0.7f,
     .anchor = {0.63f, 0.5f},
@@ -58,7 +58,7 @@ inline constexpr Tool WaterBrush{
     .tip = {.probe = Tip::Probe::kToolTip, .offset = {-30, -160}, .suds = Vec2{-30, -160}},
 };
 
-inline constexpr Tool WebRemover{
+inline constexpr ToolRow WebRemover{
     .picture = "SpiderRemover.png",
     .anchor = {0.8f, 0.2f},
     .parked = {1860, 125},
@@ -67,7 +67,7 @@ inline constexpr Tool WebRemover{
     .tip = {.offset = {-60, 145}, .probeScale = 0.5f},
 };
 
-inline constexpr Tool SprayBottle{
+inline constexpr ToolRow SprayBottle{
     .picture = "WaterSpray.png",
     .anchor = {0.5f, 0.4f},
     .parked = {1840, 145},
@@ -77,7 +77,7 @@ inline constexpr Tool SprayBottle{
     .tip = {.offset = {45, 85}, .probeScale = 0.25f},
 };
 
-inline constexpr Tool Towel{
+inline constexpr ToolRow Towel{
     .picture = "Towel.png",
     .parked = {1840, 145},
     .working = {1040, 145},

@@ -1,5 +1,7 @@
 #include "scenes/mechanics/cleaning/wall.h"
 
+#include "scenes/kit/motions.h"
+
 namespace sparkle::cleaning {
 
 Wall::Wall(CleaningScene& scene, const Family& family, Sizing dryDropScale)
@@ -17,16 +19,13 @@ Wall::Wall(CleaningScene& scene, const Family& family, Sizing dryDropScale)
 void Wall::wet(std::size_t stain) const {
   stains[stain].sprite.setOpacity(kSprayed);
   stains[stain].ItemHint.hide();
-  Sprite& drop = WaterDrop(stain);
-  drop.setScale(0);
-  drop.setOpacity(255);
-  drop.run(scaleTo(0.2s, scene_.scaled(kDropScale)));
+  wellUp(WaterDrop(stain), scene_.scaled(kDropScale));
 }
 
 void Wall::soak() const {
   for (Sprite* drop : drops_) {
     drop->setScale(scene_.scaled(kDropScale));
-    drop->setOpacity(255);
+    drop->setOpacity(kOpaque);
   }
 }
 

@@ -12,7 +12,7 @@ constexpr int kStrokeHandZ = 20;
 
 // ---- Spraying ----
 
-SprayStage::SprayStage(CleaningScene& scene, ToolCodes codes, const Wall& wall, const Tool& tool,
+SprayStage::SprayStage(CleaningScene& scene, ToolCodes codes, const Wall& wall, const ToolRow& tool,
                        int triggerZ)
     : ToolStage(scene, codes, tool), wall_(wall), trigger_(scene, this->tool(), triggerZ) {}
 
@@ -48,7 +48,7 @@ void WipeStage::prepare() {
 // ---- Wiping the whole wall ----
 
 WholeWallStage::WholeWallStage(CleaningScene& scene, ToolCodes codes, const Wall& wall,
-                               const Tool& tool, const WholeWall& wipe)
+                               const ToolRow& tool, const WholeWall& wipe)
     : ToolStage(scene, codes, tool, End::kQuiet),
       StrokeHintHand(scene, kStrokeHandZ),
       wall_(wall),

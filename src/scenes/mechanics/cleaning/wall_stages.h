@@ -11,7 +11,7 @@ namespace sparkle::cleaning {
 // Wets the stains in any order, one to a move, without a sound.
 class SprayStage final : public ToolStage {
  public:
-  SprayStage(CleaningScene& scene, ToolCodes codes, const Wall& wall, const Tool& tool,
+  SprayStage(CleaningScene& scene, ToolCodes codes, const Wall& wall, const ToolRow& tool,
              int triggerZ = kTriggerBehind);
 
   const Node* nextTarget() const override;
@@ -29,7 +29,7 @@ class SprayStage final : public ToolStage {
 // Rubs the stains away one at a time, each with its drop.
 class WipeStage final : public RubStage {
  public:
-  WipeStage(CleaningScene& scene, ToolCodes codes, const Wall& wall, const Tool& tool)
+  WipeStage(CleaningScene& scene, ToolCodes codes, const Wall& wall, const ToolRow& tool)
       : RubStage(scene, codes, wall.stains, tool, kParkSpot), wall_(wall) {}
 
  private:
@@ -55,7 +55,7 @@ struct WholeWall {
 // celebration and clears the other stains away when it sees fit.
 class WholeWallStage final : public ToolStage {
  public:
-  WholeWallStage(CleaningScene& scene, ToolCodes codes, const Wall& wall, const Tool& tool,
+  WholeWallStage(CleaningScene& scene, ToolCodes codes, const Wall& wall, const ToolRow& tool,
                  const WholeWall& wipe);
 
   const Node* nextTarget() const override { return isWiped_ ? nullptr : &stain(); }

@@ -8,6 +8,11 @@
 
 namespace sparkle::repair {
 
+// A picture in a close-up, at the size that most of them have.
+constexpr Prop closeUp(std::string_view picture, Uniform at, int z, Vec2 anchor = {0.5f, 0.5f}) {
+  return {.picture = picture, .at = at, .scale = 0.6f, .z = z, .anchor = anchor};
+}
+
 class CloseUpView {
  public:
   static constexpr int kBackgroundZ = 30;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "scenes/kit/motions.h"
+
 namespace sparkle::repair {
 namespace {
 
@@ -17,7 +19,7 @@ void GlueDrop::DropAnim(const Drip& drip, const std::vector<Sprite*>& marks, Cal
                         const Action& comeIn) {
   drop_.show();
   drop_.setPosition(scene_.at(drip.from));
-  drop_.run(forever(moveTo(kFallTime, scene_.at(drip.to)), moveTo(0s, scene_.at(drip.from))));
+  drop_.run(shuttle(scene_.at(drip.from), scene_.at(drip.to), kFallTime));
   for (Sprite* mark : marks) mark->run(comeIn);
   tube_.frame.clicks(kClicks, 0s, kGlueTime / kClicks);
 

@@ -1,12 +1,15 @@
 // Glue drips from the tube while its marks come in on the broken thing.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "scenes/mechanics/repair/tool.h"
 
 namespace sparkle::repair {
 
+inline constexpr std::string_view kClosedTube = "Giue_Tube.png";
+inline constexpr std::string_view kOpenTube = "GlueTube.png";
 inline constexpr Seconds kGlueTime = 2s;
 
 struct Drip {
@@ -21,7 +24,7 @@ class GlueDrop {
   // Drips for kGlueTime while each mark runs `comeIn`. Then the tube, closed again where it stands,
   // is left to `set`.
   void DropAnim(const Drip& drip, const std::vector<Sprite*>& marks, Callback set,
-                const Action& comeIn = fadeTo(kGlueTime, 255));
+                const Action& comeIn = fadeTo(kGlueTime, kOpaque));
 
  private:
   Tool& tube_;

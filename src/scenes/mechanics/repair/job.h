@@ -11,7 +11,6 @@ namespace sparkle::repair {
 
 using Callback = std::function<void()>;
 
-inline constexpr std::string_view kPickClick = "BtnClick.mp3";
 inline constexpr std::string_view kSilent;
 
 class Job {

@@ -20,11 +20,11 @@ LampRepair::LampRepair(RepairFrame& frame, const LampSpec& design)
       wires_(frame) {}
 
 void LampRepair::ToolTrue(int step) {
-  if (step == design_.tapStep) invite();
+  if (step == design_.tapStep) awaitTap();
   if (step == Wiring{}.closingStep) lightUp();
 }
 
-void LampRepair::invite() {
+void LampRepair::awaitTap() {
   frame_.hintAfter(design_.hintPause, design_.hint);
   frame_.onTap(RoomLamp, [this] { LampView(); });
 }

@@ -26,7 +26,7 @@ class LampRepair final : public RepairTask {
   void ToolTrue(int step) override;
 
  private:
-  void invite();
+  void awaitTap();
   void LampView();
   void lightUp();
 

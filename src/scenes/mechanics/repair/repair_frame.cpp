@@ -4,14 +4,13 @@
 #include <utility>
 
 #include "scenes/mechanics/probe.h"
+#include "scenes/mechanics/rub.h"
 
 namespace sparkle::repair {
 namespace {
 
-constexpr std::string_view kPanelClick = "Button.mp3";
 constexpr float kProbeScale = 0.4f;
-constexpr float kRubParticlesScale = 0.6f;
-constexpr int kRubParticlesZ = 39;
+constexpr int kSudsZ = 39;
 
 class Tap final : public Job {
  public:
@@ -133,8 +132,8 @@ void RepairFrame::hold(Job& job) {
 void RepairFrame::release() {
   held_ = nullptr;
   scene.DragTarget = kNothingHeld;
-  FingerProbe.setPosition(scene.at(kParkSpot));
-  if (rubParticles_) rubParticles_->setPosition(scene.at(kParkSpot));
+  scene.park(FingerProbe);
+  if (suds_) scene.park(*suds_);
   setToolSound(false);
 }
 
@@ -146,12 +145,9 @@ void RepairFrame::setToolSound(bool on, std::string_view name) {
   }
 }
 
-void RepairFrame::showRubParticles(Vec2 point) {
-  if (!rubParticles_) {
-    rubParticles_ =
-        &scene.addEmitter("TowelParticle.plist", kParkSpot, kRubParticlesScale, kRubParticlesZ);
-  }
-  rubParticles_->setPosition(point);
+void RepairFrame::showSuds(Vec2 point) {
+  if (!suds_) suds_ = &addSuds(scene, kSudsZ);
+  suds_->setPosition(point);
 }
 
 // ---- The scene's touches ----

@@ -96,7 +96,7 @@ class RepairFrame {
   // The sound of the held tool, which ends with the hold at the latest. Safe on every move.
   void setToolSound(bool on, std::string_view name = kScrubSound);
   // The suds at the tip of the held tool, which leave with the hold.
-  void showRubParticles(Vec2 point);
+  void showSuds(Vec2 point);
 
   // ---- The scene's touches ----
 
@@ -118,7 +118,7 @@ class RepairFrame {
   std::vector<Offer> offers_;
   Job* held_ = nullptr;
   std::optional<LoopedSound> ScrubSound;
-  Emitter* rubParticles_ = nullptr;
+  Emitter* suds_ = nullptr;
 };
 
 }  // namespace sparkle::repair

@@ -32,7 +32,7 @@ class RubJob final : public ToolJob {
   void wearDown(Sprite& surface) {
     SceneBase& scene = frame_.scene;
     if (surface.opacity() == 0) {
-      if (rubbing_.parksSurface) surface.setPosition(scene.at(kParkSpot));
+      if (rubbing_.parksSurface) scene.park(surface);
       return;
     }
     if (!RubProgress(surface, scene.meter)) return;

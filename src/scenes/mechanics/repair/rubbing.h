@@ -32,7 +32,7 @@ Job& rub(Tool& tool, Rubbing rubbing);
 // room's background.
 inline Sprite& addRubCounterSprite(Screen& screen, Prop coat) {
   coat.z = -coat.z;
-  coat.opacity = 255;
+  coat.opacity = kOpaque;
   return screen.add(coat);
 }
 

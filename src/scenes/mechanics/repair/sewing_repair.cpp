@@ -66,12 +66,6 @@ class CutJob final : public ToolJob {
   std::array<Sprite*, 2> ends_;
 };
 
-void handOver(Tool& used, Tool& next) {
-  used.sprite().setOpacity(kOutOfPlay);
-  next.sprite().setOpacity(255);
-  next.ArmingStep();
-}
-
 }  // namespace
 
 SewingRepair::SewingRepair(RepairFrame& frame, const Sewing& sewing)
@@ -107,8 +101,7 @@ void SewingRepair::ToolTrue(int step) {
 }
 
 Seconds SewingRepair::bringTools() {
-  std::reference_wrapper<PanelItem> tools[] = {NeedlePanel, ScissorsPanel, IronPanel};
-  return slideInOneByOne(tools, 0.5s);
+  return slideInOneByOne({NeedlePanel, ScissorsPanel, IronPanel}, 0.5s);
 }
 
 Seconds SewingRepair::sendToolsAway() {
@@ -142,14 +135,16 @@ void SewingRepair::putNeedleAway() {
 }
 
 void SewingRepair::cut() {
-  handOver(NeedlePanel, ScissorsPanel);
+  ScissorsPanel.takeOverFrom(NeedlePanel);
+  ScissorsPanel.ArmingStep();
   frame_.offer(std::make_unique<CutJob>(ScissorsPanel, sewing_.scissors.hint, threadEnds_,
                                         [this] { frame_.proceed(kIronSeam); }));
 }
 
 void SewingRepair::iron() {
   frame_.ParticalCleanStars({sewing_.scissors.sparkle});
-  handOver(ScissorsPanel, IronPanel);
+  IronPanel.takeOverFrom(ScissorsPanel);
+  IronPanel.ArmingStep();
   rub(IronPanel, {.code = kIronSeam,
                   .surface = &seam_,
                   .hint = sewing_.iron.hint,

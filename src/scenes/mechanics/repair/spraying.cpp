@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "scenes/kit/motions.h"
+
 namespace sparkle::repair {
 namespace {
 
@@ -32,9 +34,7 @@ class SprayJob final : public ToolJob {
   void wet(const Spot& spot) {
     if (spot.marker) spot.marker->hide();
     if (sprayed_) return sprayed_(*spot.sprite);
-    spot.sprite->setScale(0);
-    spot.sprite->setOpacity(255);
-    spot.sprite->run(scaleTo(0.2s, frame_.scene.scaled(spot.wetScale)));
+    wellUp(*spot.sprite, frame_.scene.scaled(spot.wetScale));
   }
 
   void showMarkers(bool visible) {
@@ -63,6 +63,12 @@ WaterSpray::WaterSpray(RepairFrame& frame, Place slot, int z, const Grip& grip, 
 
 void WaterSpray::work(bool isOnTarget) {
   if (isOnTarget) trigger_.squeeze();
+}
+
+std::vector<Sprite*> spritesOf(const std::vector<Spot>& spots) {
+  std::vector<Sprite*> sprites;
+  for (const Spot& spot : spots) sprites.push_back(spot.sprite);
+  return sprites;
 }
 
 void spray(Tool& tool, Spraying spraying) {

@@ -28,6 +28,9 @@ struct Spot {
   float wetScale = 0.6f;
 };
 
+// For the towel that wipes them off again.
+std::vector<Sprite*> spritesOf(const std::vector<Spot>& spots);
+
 struct Spraying {
   int code;
   std::vector<Spot> spots;

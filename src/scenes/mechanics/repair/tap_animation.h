@@ -8,8 +8,6 @@
 
 namespace sparkle::repair {
 
-inline constexpr std::string_view kKnock = "TapButton.mp3";
-
 // The defaults are a hammer's.
 struct TapAnimation {
   std::span<const std::string_view> fastenerFrames;

@@ -42,6 +42,11 @@ void Tool::IdlePulse() {
   sprite_.run(pulse(each, screen_.scaled(first), screen_.scaled(second)));
 }
 
+void Tool::takeOverFrom(Tool& used) {
+  used.sprite_.setOpacity(kOutOfPlay);
+  sprite_.setOpacity(kOpaque);
+}
+
 void Tool::keepStill() {
   sprite_.stopActions();
   sprite_.setScale(screen_.scaled(design_.panel.scale));
@@ -65,7 +70,7 @@ void Tool::follow(Vec2 finger) {
   const Vec2 tip = finger + screen_.reach(grip.tip->offset);
   frame.FingerProbe.setScale(screen_.scaled(grip.tip->scale));
   frame.FingerProbe.setPosition(tip);
-  if (grip.tip->hasParticles) frame.showRubParticles(tip);
+  if (grip.tip->hasSuds) frame.showSuds(tip);
 }
 
 bool Tool::meets(const Node& target) const {

@@ -17,7 +17,7 @@ inline constexpr int kOutOfPlay = 150;
 struct Tip {
   Vec2 offset{};  // From the finger.
   float scale = 1;
-  bool hasParticles = false;
+  bool hasSuds = false;
 };
 
 // What changes while a tool is held.
@@ -74,6 +74,8 @@ class Tool : public PanelItem {
   void ArmingStep();
   // Does nothing to a tool that is held.
   void IdlePulse();
+  // It lights up in the panel, and `used` is dimmed.
+  void takeOverFrom(Tool& used);
   // Ends its pulse or its slide.
   void keepStill();
 

@@ -1,14 +1,21 @@
 // The tool panel and the things on it wait off the screen, and come and go one by one.
 #pragma once
 
-#include "scenes/kit/screen.h"
+#include <functional>
+#include <initializer_list>
+
+#include "scenes/mechanics/repair/repair_frame.h"
 
 namespace sparkle::repair {
 
-inline constexpr Prop kToolPanel{
-    .picture = "ToolPanel.png", .at = Uniform{1000, 328}, .scale = 0.7f, .z = 31};
+constexpr Prop toolPanel(Uniform at, Sizing scale = 0.6f) {
+  return {.picture = "ToolPanel.png", .at = at, .scale = scale, .z = 31};
+}
+
+inline constexpr Prop kToolPanel = toolPanel({1000, 328}, 0.7f);
 // From a thing's slot to where it waits.
 inline constexpr Vec2 kOffToTheRight{800, 0};
+inline constexpr Vec2 kFarToTheRight{900, 0};
 
 // Each motion starts after `pause` and tells when it will be over, so that the next step can be
 // timed on the scene: picking a thing up ends its motion, and must not lose that step.
@@ -38,15 +45,25 @@ class PanelItem {
   Place parked_;
 };
 
+using PanelItems = std::initializer_list<std::reference_wrapper<PanelItem>>;
+
 // Slides each of `items` in, the first after `first` and the others `every` apart.
-template <typename Items>
-Seconds slideInOneByOne(Items& items, Seconds first, Seconds every = 0.25s) {
+template <typename Items = PanelItems>
+Seconds slideInOneByOne(Items&& items, Seconds first, Seconds every = 0.25s) {
   Seconds arrival = first;
   for (PanelItem& item : items) {
     arrival = item.ToolPanelSlide(first);
     first += every;
   }
   return arrival;
+}
+
+// The panel first and then its items, with a click for each.
+template <typename Items = PanelItems>
+Seconds slideInWithPanel(RepairFrame& frame, PanelItem& panel, Items&& items) {
+  frame.clicks(1 + static_cast<int>(items.size()));
+  panel.ToolPanelSlide();
+  return slideInOneByOne(items, 0.5s);
 }
 
 }  // namespace sparkle::repair

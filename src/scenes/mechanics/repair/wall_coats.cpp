@@ -17,7 +17,7 @@ constexpr Hint kStroke{.at = Stretched{240, 515}, .by = {444, 3}};
 constexpr Uniform kCementSlot{1000, 435};
 constexpr ToolSpec kCementTool{
     .panel = {.picture = "ToolCement.png", .at = kCementSlot, .scale = 0.6f, .z = 32},
-    .grip = {.tip = Tip{.offset = {-130, -40}, .hasParticles = true}},
+    .grip = {.tip = Tip{.offset = {-130, -40}, .hasSuds = true}},
     .inUse = Prop{.picture = "CementUse.png",
                   .at = kCementSlot,
                   .scale = 0.5f,
@@ -67,7 +67,7 @@ void WallCoats::bringTools() {
 
 void WallCoats::lay(Tool& tool, int code, Sprite& CoatLayer, int nextStep) {
   RubCounterSprite.setPosition(scene_.at(kWallCentre));
-  RubCounterSprite.setOpacity(255);
+  RubCounterSprite.setOpacity(kOpaque);
   tool.ArmingStep();
   rub(tool, {.code = code,
              .surface = &RubCounterSprite,

@@ -39,7 +39,7 @@ class WeldJob final : public ToolJob {
   }
 
   void melt(const Spot& crack) {
-    if (!isGaping(crack)) return crack.sprite->setPosition(frame_.scene.at(kParkSpot));
+    if (!isGaping(crack)) return frame_.scene.park(*crack.sprite);
     crack.sprite->setOpacity(crack.sprite->opacity() - kWeldStep);
     if (isGaping(crack)) return;
     showMarkers(true);

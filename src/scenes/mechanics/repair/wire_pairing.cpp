@@ -116,7 +116,7 @@ void WirePairing::join(std::size_t pair) {
   wire.BrokenWireRight.run(fadeTo(0.5s, 0));
   wire.ConnectedWire.setOpacity(0);
   wire.ConnectedWire.show();
-  wire.ConnectedWire.run(delay(0.1s), fadeTo(0.4s, 255));
+  wire.ConnectedWire.run(delay(0.1s), fadeTo(0.4s, kOpaque));
 
   if (const std::size_t next = pair + 1; next < wires_.size()) {
     frame_.enter(wiring_.pairs[next].stage);

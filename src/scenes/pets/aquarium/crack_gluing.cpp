@@ -1,5 +1,7 @@
 #include "scenes/pets/aquarium/crack_gluing.h"
 
+#include "scenes/kit/motions.h"
+
 namespace sparkle::aquarium {
 namespace {
 
@@ -55,8 +57,8 @@ void CrackGluing::squeeze() {
   scene_.TouchEnable(false);
   scene_.put(tube_, kTubeAtWork);
   drop_.show();
-  drop_.run(forever(moveTo(0.2s, scene_.at(kDropLanding)), moveTo(0s, scene_.at(kNozzle))));
-  glue_.run(fadeTo(2s, 255), call([this] { DropHide(); }));
+  drop_.run(shuttle(scene_.at(kNozzle), scene_.at(kDropLanding), 0.2s));
+  glue_.run(fadeTo(2s, kOpaque), call([this] { DropHide(); }));
 }
 
 void CrackGluing::DropHide() {

@@ -1,5 +1,7 @@
 #include "scenes/pets/aquarium/glass_cleaning.h"
 
+#include "scenes/mechanics/spray_trigger.h"
+
 namespace sparkle::aquarium {
 
 struct GlassCleaning::PassRules {
@@ -18,7 +20,7 @@ const GlassCleaning::PassRules GlassCleaning::kSpraying{
     .heldScale = 0.85f,
     .probe = {60, 50},
     .wetting = 1,
-    .stars = "Untitled18.plist",
+    .stars = kGreenStars,
     .next = kSponge,
 };
 
@@ -27,7 +29,7 @@ const GlassCleaning::PassRules GlassCleaning::kSponging{
     .heldScale = 0.8f,
     .probe = {0, 0},
     .wetting = -1,
-    .stars = "Untitled17.plist",
+    .stars = kPinkStars,
     .next = kGlue,
 };
 
@@ -37,12 +39,7 @@ constexpr int kStrokesInPass = 255;
 constexpr int kHeldZ = 20;
 constexpr Uniform kMiddleOfGlass{578, 326};
 
-constexpr ChildProp kTrigger{.picture = "SprayCluch.png",
-                             .at = {78, 205},
-                             .scale = 0.85f,
-                             .z = -1,
-                             .anchor = {0.2f, 0.8f},
-                             .rotation = -10};
+constexpr ChildProp kTrigger = triggerAtRest(kTriggerBehind, 0.85f);
 constexpr ChildProp kSprayShadow{
     .picture = "CleanerShadow.png", .at = {53, 0}, .scale = 0.85f, .z = -1};
 
@@ -71,7 +68,7 @@ Sprite& addSpray(Screen& screen, const Prop& bottle) {
 }  // namespace
 
 GlassCleaning::GlassCleaning(TankScene& scene)
-    : GlassMarker(scene.add(drop(kParked, -1))),
+    : GlassMarker(scene.add(drop(kAside, -1))),
       scene_(scene),
       spray_{kSpraying, addSpray(scene, kSpraying.tool), {scene, kGush}, SprayFlag},
       sponge_{kSponging, scene.add(kSponging.tool), {scene, kScrubSound}, SpongeFlag},
@@ -145,7 +142,7 @@ bool GlassCleaning::changeDrops(int step) {
 
 void GlassCleaning::ParticalCleanStars() {
   pass().flag = Flag::kFinished;
-  scene_.run(scene_.sound("particle.mp3"),
+  scene_.run(scene_.sound(kSparkleSound),
              scene_.particles(scene_.at(kMiddleOfGlass), pass().rules.stars));
 }
 
@@ -156,7 +153,7 @@ void GlassCleaning::lift() {
   setMist(false);
   pass.tool.setZ(resting.z);
   scene_.put(pass.tool, resting.at);
-  scene_.park(scene_.FingerProbe);
+  scene_.putAside(scene_.FingerProbe);
   scene_.HintHand.sprite.show();
   pass.ScrubSound.stop();
   if (pass.flag == Flag::kUnfinished) return;

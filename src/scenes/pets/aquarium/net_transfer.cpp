@@ -49,8 +49,8 @@ NetTransfer::NetTransfer(TankScene& scene, std::function<void()> fishAreBack)
       bowlRipples_(scene.add(withOpacity(150, piece("Fish_Bowl_Water_Upper.png", kBowlPlace, 15)))),
       bowlRim_(scene.add(piece("Fish_Bowl_Upper.png", kBowlPlace, 15))),
       thumb_(scene.add(piece("Fishing_net_thumb.png", {850, 100}, 15))),
-      net_(scene.add(anchoredAt({0.95f, 0.95f},
-                                piece("Fishing_Net_Use.png", kParked, kBeforeGlassZ, 0.75f)))) {
+      net_(scene.add(
+          anchoredAt({0.95f, 0.95f}, piece("Fishing_Net_Use.png", kAside, kBeforeGlassZ, 0.75f)))) {
   for (std::size_t i = 0; i < kFishCount; ++i) {
     NetFish[i] = &scene.addTo(net_, {.picture = fishPicture(i),
                                      .at = kSpotsInNet[i],
@@ -109,9 +109,9 @@ void NetTransfer::lift() {
   if (BowlState != Bowl::kSwimming) return keepNetOnScreen();
   scene_.SceneStage = kBringPipe;
   net_.hide();
-  scene_.park(net_);
+  scene_.putAside(net_);
   thumb_.show();
-  scene_.park(scene_.FingerProbe);
+  scene_.putAside(scene_.FingerProbe);
   scene_.HandMoveCall();
 }
 
@@ -155,7 +155,7 @@ void NetTransfer::catchFish(std::size_t index, Fish state) {
   Sprite& fish = scene_.TankFish[index];
   fish.stopActions();
   fish.hide();
-  scene_.park(fish);
+  scene_.putAside(fish);
   NetFish[index]->show();
   FishFlag[index] = state;
 }
@@ -178,7 +178,7 @@ void NetTransfer::FishPutComplt() {
 void NetTransfer::liftOutOfTank() {
   FishFlag.fill(Fish::kOnItsWayOut);
   scene_.SceneStage = kCarryToBowl;
-  scene_.park(scene_.FingerProbe);
+  scene_.putAside(scene_.FingerProbe);
   fly(kInTank, kInTank, 210, scene_.touches(true));
   scene_.after(1s, [this] { ChngOrder(); });
   scene_.HintHand.glide({665, 310}, {350, 140});
@@ -228,7 +228,7 @@ void NetTransfer::returnFish() {
 
 void NetTransfer::NetComplt() {
   scene_.DragTarget = kPutNetAway;
-  scene_.park(scene_.FingerProbe);
+  scene_.putAside(scene_.FingerProbe);
   fly(kInTank, kByItsThumb, 300, call([this] { NetMove(); }));
   scene_.after(1.3s, [this] { ChngOrder(); });
 }

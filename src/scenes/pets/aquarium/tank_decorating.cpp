@@ -2,12 +2,12 @@
 
 #include <optional>
 
+#include "scenes/kit/motions.h"
 #include "scenes/mechanics/success_burst.h"
 
 namespace sparkle::aquarium {
 namespace {
 
-constexpr std::string_view kStars = "Untitled18.plist";
 constexpr Prop kPanel = piece("RoundedRectangle2.png", {-614, 320}, 21);
 constexpr Uniform kPanelReady{86, 320};
 constexpr Uniform kMiddleOfTank{580, 340};
@@ -81,10 +81,6 @@ constexpr CreatureRow kCreatureRows[] = {
      .hop = 5s},
 };
 
-Action squeeze(Scale pressed, Scale released) {
-  return sequence(easeBackOut(scaleTo(0.2s, pressed)), scaleTo(0.2s, released));
-}
-
 }  // namespace
 
 TankDecorating::TankDecorating(TankScene& scene) : scene_(scene), ThumbPanel(scene.add(kPanel)) {
@@ -114,7 +110,7 @@ TankDecorating::Thumb& TankDecorating::addThumb(Category category, std::string_v
 void TankDecorating::ShowDecBtn() {
   scene_.SceneStage = kDecorate;
   scene_.lid.hide();
-  scene_.run(SuccessBurst(scene_, scene_.at(kMiddleOfTank), kStars));
+  scene_.run(SuccessBurst(scene_, scene_.at(kMiddleOfTank), kGreenStars));
   for (const Button& button : buttons_) button.sprite.run(moveTo(1s, scene_.at(button.ready)));
   DecorationAnim();
   scene_.run(delay(2s), scene_.touches(true));
@@ -144,7 +140,7 @@ void TankDecorating::pick() {
 void TankDecorating::choose(const Button& button) {
   DecorCategory = button.category;
   scene_.TouchEnable(false);
-  button.sprite.run(squeeze(scene_.scaled(0.8f), scene_.scaled(0.85f)));
+  button.sprite.run(pressBounce(scene_.scaled(0.8f), scene_.scaled(0.85f)));
   ShowThumbs();
 }
 
@@ -156,7 +152,7 @@ void TankDecorating::ShowThumbs() {
 
 void TankDecorating::apply(const Thumb& thumb) {
   scene_.click();
-  thumb.sprite.run(squeeze(0.7f, 0.8f));
+  thumb.sprite.run(pressBounce(0.7f, 0.8f));
   if (thumb.decoration) {
     thumb.decoration->setVisible(!thumb.decoration->isVisible());
   } else {
@@ -165,7 +161,8 @@ void TankDecorating::apply(const Thumb& thumb) {
   }
   const Vec2 point = thumb.decoration ? thumb.decoration->position() : scene_.at(kMiddleOfLid);
   scene_.TouchEnable(false);
-  scene_.run(scene_.particles(point, kStars), scene_.praise(), delay(0.5s), scene_.touches(true));
+  scene_.run(scene_.particles(point, kGreenStars), scene_.praise(), delay(0.5s),
+             scene_.touches(true));
 }
 
 }  // namespace sparkle::aquarium

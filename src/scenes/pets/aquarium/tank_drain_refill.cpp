@@ -47,8 +47,8 @@ void TankDrainRefill::pick() {
 }
 
 void TankDrainRefill::drain() {
-  scene_.park(leftBubbles_);
-  scene_.park(rightBubbles_);
+  scene_.putAside(leftBubbles_);
+  scene_.putAside(rightBubbles_);
   open(kStopDraining, kDrained);
 }
 

@@ -1,5 +1,8 @@
 #include "scenes/pets/aquarium/tank_garbage.h"
 
+#include "scenes/kit/motions.h"
+#include "scenes/mechanics/hint_hand.h"
+
 namespace sparkle::aquarium {
 namespace {
 
@@ -7,6 +10,7 @@ constexpr Prop kGarbage = piece("A_Garbage.png", {568, 276}, 3);
 constexpr Uniform kBinWaiting{1932, 138};
 constexpr Uniform kBinReady{1032, 138};
 constexpr Uniform kOverTheBin{1030, 364};
+constexpr Uniform kHandBobsTo{1030, 344};
 constexpr Uniform kInTheBin{1030, 215};
 constexpr int kHeldZ = 50;
 
@@ -18,9 +22,8 @@ TankGarbage::TankGarbage(TankScene& scene)
       binBack_(scene.add(piece("DustbinDown.png", kBinWaiting, 1, 1.25f))),
       binFront_(scene.add(piece("DustbinUp.png", kBinWaiting, 3, 1.25f))),
       BinMouth(scene.add(withOpacity(0, piece("Dummy.png", {1932, 250}, 5, {0.6f, 1.2f})))),
-      BinHintHand(scene.add(hidden(piece("Handd.png", kOverTheBin, 15)))) {
-  BinHintHand.run(
-      forever(moveTo(0.5s, scene.at(Uniform{1030, 344})), moveTo(0s, scene.at(kOverTheBin))));
+      BinHintHand(scene.add(hidden(piece(kHandPicture, kOverTheBin, 15)))) {
+  BinHintHand.run(shuttle(scene.at(kOverTheBin), scene.at(kHandBobsTo), 0.5s));
 }
 
 void TankGarbage::present() {
@@ -50,13 +53,13 @@ void TankGarbage::throwIn() {
   BinHintHand.stopActions();
   BinHintHand.hide();
   scene_.TouchEnable(false);
-  scene_.park(BinMouth);
-  scene_.park(scene_.FingerProbe);
+  scene_.putAside(BinMouth);
+  scene_.putAside(scene_.FingerProbe);
   scene_.DragTarget = kNothingHeld;
   scene_.SceneStage = kSpray;
   scene_.put(garbage_, kInTheBin);
   garbage_.run(scaleTo(0.5s, 0), delay(0.5s), scene_.presentStep());
-  scene_.CallSound("pop_up_close.mp3");
+  scene_.CallSound(kThud);
 }
 
 void TankGarbage::lift() {
@@ -66,7 +69,7 @@ void TankGarbage::lift() {
   scene_.put(garbage_, kGarbage.at);
   garbage_.setZ(kGarbage.z);
   garbage_.setScale(scene_.scaled(kGarbage.scale));
-  scene_.park(scene_.FingerProbe);
+  scene_.putAside(scene_.FingerProbe);
 }
 
 void TankGarbage::sendBinAway() {

@@ -32,7 +32,7 @@ constexpr Prop kMurkyWater =
 }  // namespace
 
 TankHand::TankHand(Screen& screen)
-    : sprite(screen.add(hidden(piece("Hand.png", kParked, 200, 1)))), screen_(screen) {}
+    : sprite(screen.add(hidden(piece("Hand.png", kAside, 200, 1)))), screen_(screen) {}
 
 void TankHand::pulseAt(Uniform point) {
   sprite.stopActions();
@@ -43,7 +43,7 @@ void TankHand::pulseAt(Uniform point) {
 void TankHand::glide(Uniform from, Uniform to, Seconds time) {
   sprite.stopActions();
   sprite.setPosition(screen_.at(from));
-  sprite.run(forever(moveTo(time, screen_.at(to)), moveTo(0s, screen_.at(from))));
+  sprite.run(shuttle(screen_.at(from), screen_.at(to), time));
 }
 
 void TankHand::showAfter(Seconds wait, Action then) {

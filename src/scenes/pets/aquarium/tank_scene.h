@@ -26,9 +26,7 @@ enum Step {
   kDecorate = 16,
 };
 
-inline constexpr Uniform kParked{2000, 2000};
-// The sound of the pipe and of the spray.
-inline constexpr std::string_view kGush = "add_powder.mp3";
+inline constexpr Uniform kAside{2000, 2000};
 
 // A picture of the close-up, most of which share one scale.
 constexpr Prop piece(std::string_view picture, Uniform at, int z, Sizing scale = 0.85f) {
@@ -76,9 +74,9 @@ class TankScene : public SceneBase {
 
   // Whether the press is on `node`, which then clicks.
   bool taps(const Node& node);
-  void click() { CallSound("BtnClick.mp3"); }
+  void click() { CallSound(kPickClick); }
   void put(Node& node, Place place) const { node.setPosition(at(place)); }
-  void park(Node& node) const { put(node, kParked); }
+  void putAside(Node& node) const { put(node, kAside); }
 
   Sprite& toolPanel;
   Sprite& water;

@@ -11,8 +11,8 @@ inline constexpr int kWallDone = 8;
 // From the end of the wipe until the child's next turn.
 inline constexpr Seconds kPauseAfterWall = 2.25s;
 
-inline constexpr cleaning::Tool kWallScrubber = [] {
-  cleaning::Tool tool = cleaning::Towel;
+inline constexpr cleaning::ToolRow kWallScrubber = [] {
+  cleaning::ToolRow tool = cleaning::Towel;
   tool.picture = "Dirt_Remover.png";
   tool.leavesTo = Stretched{1940, 145};
   return tool;

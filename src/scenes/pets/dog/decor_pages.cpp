@@ -114,7 +114,7 @@ void DecorStage::pick() {
   });
   if (touched == decorations_.end()) return;
   held_ = &*touched;
-  scene_.CallSound(cleaning::kPickSound);
+  scene_.CallSound(kPickClick);
   scene_.DragTarget = dragCode(held_->number);
   held_->DecorTarget.show();
   held_->DecorThumb.setPicture(objectPicture(held_->number));
@@ -145,7 +145,7 @@ void DecorStage::ParticalCleanStars(const Decoration& placed) {
   std::vector<Vec2> stars;
   for (const Stretched point : placed.row.bursts) stars.push_back(scene_.at(point));
   if (stars.empty()) stars.push_back(placed.DecorTarget.position());
-  scene_.run(SuccessBursts(scene_, stars, "Untitled18.plist"), call([this] { NextLevel(); }));
+  scene_.run(SuccessBursts(scene_, stars, kGreenStars), call([this] { NextLevel(); }));
 }
 
 void DecorStage::NextLevel() {

@@ -35,7 +35,7 @@ constexpr ItemRow kSpots[] = {{201, 342}, {346, 120}, {476, 218}, {674, 98}, {95
 constexpr ItemRow kPuddleRows[] = {{199, 246}, {384, 346}, {474, 154}, {772, 170}, {1030, 128}};
 constexpr Family kPuddles = [] {
   Family puddles = kOutdoorWater.of(kPuddleRows);
-  puddles.burst = "Untitled17.plist";
+  puddles.burst = kPinkStars;
   return puddles;
 }();
 

@@ -22,10 +22,7 @@ constexpr Scoop kScooper{.picture = "PooDust.png",
 const Dustbin& addPooScoop(CleaningScene& scene, std::span<const ItemRow> PooPiles) {
   const Dustbin& bin = scene.addStage<BinsInStage>(StageScoopBinIn, kLeftBin).bin;
   scene.addStage<ScoopStage>(StageScoop, kPiles.of(PooPiles), kScooper, bin);
-  scene.addStage<ScriptedStage>(kPooDone, [&scene] {
-    scene.advance();
-    scene.ToolTrue();
-  });
+  scene.addStage<ScriptedStage>(kPooDone, [&scene] { scene.handOver(); });
   return bin;
 }
 

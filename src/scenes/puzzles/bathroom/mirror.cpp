@@ -2,6 +2,7 @@
 
 #include "scenes/kit/motions.h"
 #include "scenes/mechanics/repair/drag_to_target.h"
+#include "scenes/mechanics/repair/glue_drop.h"
 #include "scenes/mechanics/repair/rubbing.h"
 #include "scenes/puzzles/bathroom/steps.h"
 
@@ -40,8 +41,8 @@ constexpr Uniform kWipedSparkle{516, 350};
 // ---- Glue and glass ----
 
 constexpr ToolSpec kGlueTube{
-    .panel = {.picture = "Giue_Tube.png", .at = Uniform{1000, 470}, .scale = 0.6f, .z = 40},
-    .grip = {.picture = "GlueTube.png",
+    .panel = {.picture = kClosedTube, .at = Uniform{1000, 470}, .scale = 0.6f, .z = 40},
+    .grip = {.picture = kOpenTube,
              .scale = 0.7f,
              .z = kHeldZ,
              .tip = Tip{.offset = {-75, -70}, .scale = 0.5f}}};
@@ -115,7 +116,7 @@ Mirror::Mirror(RepairFrame& frame, PanelItem& panel, WashingTools& washing)
   }
   for (const auto& [at, wetScale] : kDrops) {
     Sprite& drop = view_.add(unseen("WaterDrop.png", at));
-    Sprite& marker = view_.add({.picture = "BlueHint.png", .at = at, .z = 33, .visible = false});
+    Sprite& marker = view_.add({.picture = kRingPicture, .at = at, .z = 33, .visible = false});
     marker.run(pulse(0.2s, scene_.scaled(0.9f), scene_.scaled(1)));
     MirrorDrops.push_back({&drop, &marker, wetScale});
   }
@@ -160,13 +161,11 @@ void Mirror::sprayDrops() {
 }
 
 void Mirror::wipe() {
-  std::vector<Sprite*> drops;
-  for (const Spot& drop : MirrorDrops) drops.push_back(drop.sprite);
   washing_.towel.grip = kTowelGrip;
   washing_.towel.ArmingStep();
   rub(washing_.towel, {.code = kWipeMirror,
                        .surface = &dirt_,
-                       .fadeDown = drops,
+                       .fadeDown = spritesOf(MirrorDrops),
                        .hint = kWiping,
                        .sparkles = {kWipedSparkle},
                        .done = frame_.thenAdvance(kBringGlue, 0.5s)});
@@ -199,7 +198,7 @@ void Mirror::awaitGlueTap(Crack crack, int nextStep) {
 Seconds Mirror::GlueTrace(Crack crack) {
   std::vector<Action> path;
   for (std::size_t i = 0; const Stroke& stroke : kCracks[crack].strokes) {
-    glueMarks_[crack][i]->run(delay(i * kStrokeTime), fadeTo(kStrokeTime, 255));
+    glueMarks_[crack][i]->run(delay(i * kStrokeTime), fadeTo(kStrokeTime, kOpaque));
     path.push_back(moveTo(kStrokeTime, scene_.at(stroke.tubeTo)));
     ++i;
   }

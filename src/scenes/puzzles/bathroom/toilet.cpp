@@ -18,7 +18,7 @@ constexpr Uniform kSeatCentre{508, 348};
 constexpr Uniform kBowlCentre{510, 250};
 constexpr Prop kSeat{.picture = "BigToiletSeat.png", .at = kSeatCentre, .scale = 0.55f, .z = 31};
 
-constexpr Prop ToiletDirt(std::string_view picture, Uniform at, int opacity = 255) {
+constexpr Prop ToiletDirt(std::string_view picture, Uniform at, int opacity = kOpaque) {
   return {.picture = picture, .at = at, .scale = 0.55f, .z = 33, .opacity = opacity};
 }
 
@@ -65,15 +65,13 @@ constexpr ToolSpec kInsectSpray =
                {.picture = "Bt_SpreyUse.png", .tip = Tip{.offset = {75, 90}, .scale = 0.25f}});
 constexpr ChildProp kMist{.picture = "Sprey_Ani_3.png", .at = {220, 334}, .z = 1, .visible = false};
 
-constexpr ToolSpec kDirtRemover =
-    toiletTool("Bt_DirtRemover.png", kMiddleRow,
-               {.picture = "Bt_DirtUse.png", .tip = Tip{.hasParticles = true}});
+constexpr ToolSpec kDirtRemover = toiletTool(
+    "Bt_DirtRemover.png", kMiddleRow, {.picture = "Bt_DirtUse.png", .tip = Tip{.hasSuds = true}});
 
-constexpr ToolSpec kDarkRemover =
-    toiletTool("Bt_Dark_Remover.png", kBottomRow,
-               {.picture = "Bt_DarkUse.png",
-                .anchor = Vec2{0.85f, 0.85f},
-                .tip = Tip{.offset = {-70, -140}, .hasParticles = true}});
+constexpr ToolSpec kDarkRemover = toiletTool("Bt_Dark_Remover.png", kBottomRow,
+                                             {.picture = "Bt_DarkUse.png",
+                                              .anchor = Vec2{0.85f, 0.85f},
+                                              .tip = Tip{.offset = {-70, -140}, .hasSuds = true}});
 
 constexpr ToolSpec kToiletCleaner = toiletTool(
     "ToiletCleaner.png", kTopRow,
@@ -83,7 +81,7 @@ constexpr ToolSpec kLiquidRemover =
     toiletTool("LiquidRemover.png", kMiddleRow,
                {.picture = "LiquidRemoverUse.png",
                 .offset = {-20, -60},
-                .tip = Tip{.offset = {-20, -130}, .scale = 0.75f, .hasParticles = true}});
+                .tip = Tip{.offset = {-20, -130}, .scale = 0.75f, .hasSuds = true}});
 
 constexpr ToolSpec kWaterCleaner = toiletTool("WaterCleaner.png", kBottomRow,
                                               {.picture = "WaterCleanerUse1.png",
@@ -200,7 +198,7 @@ void Toilet::swapTools() {
 // The dark stain, out of sight now, counts the hits that bring up the foam.
 void Toilet::pourCleaner() {
   darkStain_.setZ(kBehindBackground);
-  darkStain_.setOpacity(255);
+  darkStain_.setOpacity(kOpaque);
   darkStain_.setPosition(scene_.at(kBowlCentre));
   scrub(toiletCleaner_, {.surface = &darkStain_, .fadeUp = {&foam_}, .hint = kRoundTheBowl});
 }

@@ -100,13 +100,13 @@ void Wall::soak() {
                        .fadeUp = LeakDrops,
                        .hint = kSweep,
                        .sparkles = {kCentre},
-                       .sound = "add_powder.mp3",
+                       .sound = kGush,
                        .parksSurface = false,
                        .done = frame_.thenAdvance(kWipeWall, 0.5s)});
 }
 
 void Wall::wipe() {
-  WallFrame.setOpacity(255);
+  WallFrame.setOpacity(kOpaque);
   washing_.towel.grip = kTowelGrip;
   washing_.towel.ArmingStep();
   rub(washing_.towel, {.code = kWipeWall,

@@ -14,12 +14,11 @@ constexpr Prop kBrokenMirror{
     .picture = "Dange_Miror.png", .at = Uniform{406, 318}, .scale = 0.6f, .z = 31};
 
 constexpr Uniform kPanelCentre{975, 320};
-constexpr Vec2 kParking{900, 0};
-constexpr Prop kPanel{.picture = "ToolPanel.png", .at = kPanelCentre, .scale = 0.6f, .z = 31};
+constexpr Prop kPanel = toolPanel(kPanelCentre);
 constexpr ToolSpec kGlueTube{
-    .panel = {.picture = "Giue_Tube.png", .at = kPanelCentre, .scale = 0.6f, .z = 31},
-    .parking = kParking,
-    .grip = {.picture = "GlueTube.png", .z = 51}};
+    .panel = {.picture = kClosedTube, .at = kPanelCentre, .scale = 0.6f, .z = 31},
+    .parking = kFarToTheRight,
+    .grip = {.picture = kOpenTube, .z = 51}};
 
 struct Crack {
   Hint hint;
@@ -63,7 +62,7 @@ Mirror::Mirror(RepairFrame& frame)
     : RepairTask(frame),
       roomMirror_(scene_.add(kRoomMirror)),
       view_(scene_, "FremBG.png"),
-      panel_(scene_, kPanel, kParking),
+      panel_(scene_, kPanel, kFarToTheRight),
       tube_(frame, kGlueTube),
       drop_(tube_),
       MirrorShards(frame, kShardStyle, kShards) {

@@ -7,9 +7,7 @@ namespace sparkle::repair::bedroom {
 namespace {
 
 constexpr float kPanelX = 975;
-constexpr Vec2 kParking{900, 0};
-constexpr Prop kPanel{
-    .picture = "ToolPanel.png", .at = Uniform{kPanelX, 320}, .scale = {0.6f, 0.8f}, .z = 31};
+constexpr Prop kPanel = toolPanel({kPanelX, 320}, {0.6f, 0.8f});
 constexpr Prop kYesButton{
     .picture = "YesBtn.png", .at = Stretched{150, 590}, .scale = 0.9f, .z = 31, .visible = false};
 constexpr Hint kHint = pointUp(Stretched{325, 525});
@@ -39,22 +37,21 @@ std::vector<PanelItem> addThumbs(Screen& screen, const Page& page) {
   for (int number = 1; const float y : page.rows) {
     const std::string picture = numbered(page.thumbStem, number++);
     const Prop thumb{.picture = picture, .at = Uniform{kPanelX, y}, .scale = page.scale, .z = 35};
-    thumbs.emplace_back(screen, thumb, kParking);
+    thumbs.emplace_back(screen, thumb, kFarToTheRight);
   }
   return thumbs;
 }
 
 Action bounce(const Screen& screen, float scale) {
   constexpr float kSwell = 0.1f;
-  return sequence(easeBackOut(scaleTo(0.2s, screen.scaled(scale + kSwell))),
-                  scaleTo(0.2s, screen.scaled(scale)));
+  return pressBounce(screen.scaled(scale + kSwell), screen.scaled(scale));
 }
 
 }  // namespace
 
 Zoomer::Zoomer(RepairFrame& frame)
     : RepairTask(frame),
-      panel_(scene_, kPanel, kParking),
+      panel_(scene_, kPanel, kFarToTheRight),
       view_(scene_, "ZoomerBG.png"),
       ZoomerStyleThumbs(addThumbs(scene_, kStyles)),
       ZoomerBulbThumbs(addThumbs(scene_, kBulbs)),
@@ -133,7 +130,7 @@ void Zoomer::confirm(int nextStep) {
 // The bulbs leave along the rows of the styles.
 void Zoomer::sendChoicesAway() {
   for (std::size_t row = 0; row < ZoomerBulbThumbs.size(); ++row) {
-    ZoomerBulbThumbs[row].moveOutTo(Uniform{kPanelX + kParking.x, kStyles.rows[row]}, 1s);
+    ZoomerBulbThumbs[row].moveOutTo(Uniform{kPanelX + kFarToTheRight.x, kStyles.rows[row]}, 1s);
   }
   frame_.advance(kZoomerDone, panel_.moveOut(1s));
 }

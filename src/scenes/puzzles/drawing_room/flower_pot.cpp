@@ -35,7 +35,7 @@ constexpr Prop outlineOf(const Flower& flower) {
 
 constexpr ToolSpec inPanel(const Flower& flower) {
   return {.panel = {.picture = flower.picture, .at = flower.slot, .scale = 0.5f, .z = 33},
-          .parking = kParking,
+          .parking = kFarToTheRight,
           .grip = {.scale = 0.6f, .z = 40}};
 }
 
@@ -44,7 +44,7 @@ constexpr ToolSpec inPanel(const Flower& flower) {
 FlowerPot::FlowerPot(RepairFrame& frame)
     : RepairTask(frame),
       view_(scene_, "FlowerBG.png", {kBigFlowerPot}),
-      FlowerPanel(scene_, panelOf({0.6f, 0.8f}), kParking),
+      FlowerPanel(scene_, panelOf({0.6f, 0.8f}), kFarToTheRight),
       RoomFlowerPot(scene_.add(kRoomPot)) {
   for (const Flower& flower : kFlowers) {
     FlowerOutlines.push_back(&view_.add(outlineOf(flower)));

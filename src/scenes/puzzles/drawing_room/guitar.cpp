@@ -39,13 +39,13 @@ constexpr float kHeldScale = 0.6f;
 
 constexpr ToolSpec kTowel{
     .panel = {.picture = "Towel.png", .at = Uniform{975, 455}, .scale = 0.5f, .z = kPanelZ},
-    .parking = kParking,
+    .parking = kFarToTheRight,
     .grip = {.scale = kHeldScale, .z = kHeldZ},
     .pulse = {.first = 0.6f, .second = 0.5f}};
 
 constexpr ToolSpec kWelder = [] {
   ToolSpec welder = welderAt(Uniform{1000, 290}, kPanelZ);
-  welder.parking = {kParking.x, 10};
+  welder.parking = {kFarToTheRight.x, 10};
   welder.grip.scale = kHeldScale;
   welder.grip.z = kHeldZ;
   return welder;
@@ -66,7 +66,7 @@ constexpr int kSentToPeg = 250;
 
 constexpr ToolSpec buttonAt(Uniform slot) {
   return {.panel = {.picture = "GuirtarButton.png", .at = slot, .z = kPanelZ},
-          .parking = kParking,
+          .parking = kFarToTheRight,
           .pulse = {.first = 1.1f, .second = 1}};
 }
 
@@ -75,7 +75,7 @@ constexpr ToolSpec buttonAt(Uniform slot) {
 Guitar::Guitar(RepairFrame& frame)
     : RepairTask(frame),
       RoomGuitar(scene_.add(kRoomGuitar)),
-      GuitarPanel(scene_, panelOf(0.6f), kParking),
+      GuitarPanel(scene_, panelOf(0.6f), kFarToTheRight),
       view_(scene_, "GuitarBG.png"),
       RepairedGuitar(view_.add(kRepaired)),
       BrokenGuitar(view_.add(kBroken)),
@@ -89,7 +89,7 @@ Guitar::Guitar(RepairFrame& frame)
 Spot Guitar::addCrack(const Prop& crack, Vec2 hintAt) {
   Sprite& sprite = view_.add(crack);
   Sprite& CrackHint = scene_.addTo(
-      sprite, {.picture = "BlueHint.png", .at = hintAt, .scale = 1.5f, .z = 1, .visible = false});
+      sprite, {.picture = kRingPicture, .at = hintAt, .scale = 1.5f, .z = 1, .visible = false});
   CrackHint.run(pulse(0.2s, 1.7f, 1.5f));
   return {.sprite = &sprite, .marker = &CrackHint};
 }
@@ -177,7 +177,7 @@ void Guitar::makeNew() {
 void Guitar::sendToolsAway() {
   GuitarPanel.moveOut(0.5s);
   towel_.moveOut(0.5s);
-  frame_.advance(kBackInRoom, welder_.moveOutTo(kWelder.panel.at + kParking, 0.5s) + 1s);
+  frame_.advance(kBackInRoom, welder_.moveOutTo(kWelder.panel.at + kFarToTheRight, 0.5s) + 1s);
 }
 
 void Guitar::close() {

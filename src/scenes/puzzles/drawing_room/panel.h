@@ -6,12 +6,7 @@
 
 namespace sparkle::repair::drawing_room {
 
-// From a slot to where its thing waits.
-inline constexpr Vec2 kParking{900, 0};
-
-constexpr Prop panelOf(Sizing scale) {
-  return {.picture = "ToolPanel.png", .at = Uniform{975, 320}, .scale = scale, .z = 31};
-}
+constexpr Prop panelOf(Sizing scale) { return toolPanel({975, 320}, scale); }
 
 inline void bringPanel(RepairFrame& frame, PanelItem& panel) {
   frame.clicksAt({0.5s, 1s, 1.25s, 1.5s});

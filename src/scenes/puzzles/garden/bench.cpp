@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "scenes/mechanics/repair/glue_drop.h"
 #include "scenes/mechanics/repair/rubbing.h"
 #include "scenes/puzzles/garden/props.h"
 #include "scenes/puzzles/garden/steps.h"
@@ -9,7 +10,7 @@
 namespace sparkle::repair::garden {
 namespace {
 
-constexpr Prop enlarged(std::string_view picture, Uniform at, int z, int opacity = 255) {
+constexpr Prop enlarged(std::string_view picture, Uniform at, int z, int opacity = kOpaque) {
   return {.picture = picture, .at = at, .scale = 0.5f, .z = z, .opacity = opacity};
 }
 
@@ -17,18 +18,8 @@ constexpr Uniform kBench{394, 264};
 constexpr ChildProp kRoomShadow{.picture = "Banch_Shadow.png", .at = {256, 30}, .z = -1};
 constexpr Prop BigBenchShadow = enlarged("BanchShadow.png", {390, 154}, 31);
 
-constexpr ToolSpec kTowel{
-    .panel = {.picture = "Towel.png", .at = Uniform{1000, 454}, .scale = 0.6f, .z = 31},
-    .grip = {.scale = 0.7f, .z = 51}};
-
 // ---- Glue ----
 
-constexpr ToolSpec kTube{.panel = {.picture = "Giue_Tube.png",
-                                   .at = Uniform{1000, 215},
-                                   .scale = 0.6f,
-                                   .z = 31,
-                                   .opacity = kOutOfPlay},
-                         .grip = {.picture = "GlueTube.png", .z = 51}};
 constexpr Uniform kTubeAtFirstCrack{596, 478};
 constexpr Seconds kSqueeze = 0.25s;
 constexpr Seconds kFlight = 0.5s;
@@ -80,9 +71,7 @@ Bench::Bench(RepairFrame& frame)
       BenchGlueMark{&view_.add(kCracks[0].mark), &view_.add(kCracks[1].mark),
                     &view_.add(kCracks[2].mark)},
       BenchDirt(view_.add(enlarged("banch_Dirt.png", kBench, 34))),
-      panel_(scene_, kToolPanel),
-      towel_(frame, kTowel),
-      GlueTube(frame, kTube),
+      tools_(frame),
       BenchPart(frame, kPartStyle, kParts) {
   scene_.addTo(RoomBench, kRoomShadow);
 }
@@ -101,27 +90,21 @@ void Bench::ToolTrue(int step) {
   }
 }
 
-// Touches are on, so the towel can be caught as it slides in: its meter is armed from the start.
 void Bench::TeleView() {
   view_.open();
   frame_.proceed(kWipeBench);
-  frame_.clicks(3);
-  panel_.ToolPanelSlide();
-  towel_.ToolPanelSlide(0.5s);
-  frame_.inStepAfter(GlueTube.ToolPanelSlide(0.75s), [this] { towel_.IdlePulse(); });
-  rub(towel_, {.code = kWipeBench,
-               .surface = &BenchDirt,
-               .hint = sweep(Uniform{175, 485}, 678, 0.75s),
-               .sparkles = {Uniform{394, 358}},
-               .done = [this] { frame_.proceed(kTakeGlue, 0s); }});
+  tools_.comeIn();
+  rub(tools_.towel, {.code = kWipeBench,
+                     .surface = &BenchDirt,
+                     .hint = sweep(Uniform{175, 485}, 678, 0.75s),
+                     .sparkles = {Uniform{394, 358}},
+                     .done = [this] { frame_.proceed(kTakeGlue, 0s); }});
 }
 
 void Bench::offerGlue() {
-  towel_.sprite().setOpacity(kOutOfPlay);
-  GlueTube.sprite().setOpacity(255);
-  GlueTube.IdlePulse();
-  frame_.onTap(GlueTube.sprite(), [this] {
-    GlueTube.ToolPick();
+  tools_.turnToGlue();
+  frame_.onTap(tools_.GlueTube.sprite(), [this] {
+    tools_.GlueTube.ToolPick();
     moveTube(moveTo(kFlight, scene_.at(kTubeAtFirstCrack)));
   });
 }
@@ -129,8 +112,8 @@ void Bench::offerGlue() {
 void Bench::offerCrack(std::size_t index) {
   const Crack& crack = kCracks[index];
   frame_.HandMoveCall(pointDown(crack.hand));
-  frame_.onTap(GlueTube.sprite(), [this, &crack, mark = BenchGlueMark[index]] {
-    mark->run(fadeTo(kSqueeze, 255));
+  frame_.onTap(tools_.GlueTube.sprite(), [this, &crack, mark = BenchGlueMark[index]] {
+    mark->run(fadeTo(kSqueeze, kOpaque));
     const Action stroke = moveTo(kSqueeze, scene_.at(crack.strokeEnd));
     moveTube(crack.next ? sequence(stroke, moveTo(kFlight, scene_.at(*crack.next))) : stroke);
   });
@@ -139,17 +122,17 @@ void Bench::offerCrack(std::size_t index) {
 // The next step is presented when it has arrived.
 void Bench::moveTube(const Action& way) {
   frame_.enter(frame_.step() + 1);
-  GlueTube.sprite().run(way, call([this] { frame_.ToolTrue(); }));
+  tools_.GlueTube.sprite().run(way, call([this] { frame_.ToolTrue(); }));
 }
 
 void Bench::putGlueBack() {
-  GlueTube.sprite().setPicture(kTube.panel.picture);
-  scene_.after(GlueTube.moveIn(kFlight), [this] { frame_.advance(kBenchToolsLeave); });
+  tools_.GlueTube.sprite().setPicture(kClosedTube);
+  scene_.after(tools_.GlueTube.moveIn(kFlight), [this] { frame_.advance(kBenchToolsLeave); });
 }
 
 void Bench::sendToolsAway() {
-  towel_.moveOut(0.5s);
-  scene_.after(GlueTube.moveOut(0.5s), [this] { frame_.advance(kPlaceBenchParts); });
+  tools_.towel.moveOut(0.5s);
+  scene_.after(tools_.GlueTube.moveOut(0.5s), [this] { frame_.advance(kPlaceBenchParts); });
 }
 
 void Bench::bringParts() {
@@ -167,7 +150,7 @@ void Bench::coverGlue(std::size_t part) {
 void Bench::PuzzleComlt() {
   BenchPart.hide();
   BigBench.setPicture("Full_Banch.png");
-  panel_.moveOut(0.5s, 0.5s);
+  tools_.panel.moveOut(0.5s, 0.5s);
   scene_.LevelComplete();
   frame_.advance(kTapHammock, 1s);
 }

@@ -6,6 +6,7 @@
 
 #include "scenes/mechanics/repair/close_up_view.h"
 #include "scenes/mechanics/repair/thumb_placement.h"
+#include "scenes/mechanics/repair/towel_and_glue.h"
 
 namespace sparkle::repair::garden {
 
@@ -32,9 +33,7 @@ class Bench final : public RepairTask {
   Sprite& BigBench;
   std::vector<Sprite*> BenchGlueMark;
   Sprite& BenchDirt;
-  PanelItem panel_;
-  Tool towel_;
-  Tool GlueTube;
+  TowelAndGlue tools_;
   ThumbPlacement BenchPart;
 };
 

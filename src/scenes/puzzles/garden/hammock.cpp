@@ -36,7 +36,7 @@ constexpr NailSpot kSpots[] = {
 };
 
 constexpr Prop markerOf(const NailSpot& spot) {
-  return {.picture = "BlueHint.png",
+  return {.picture = kRingPicture,
           .at = spot.marker,
           .scale = PerAxis{0.8f},
           .z = 33,
@@ -104,10 +104,7 @@ void Hammock::awaitTap() {
 }
 
 void Hammock::bringTools() {
-  frame_.clicks(3);
-  panel_.ToolPanelSlide();
-  ScrewTool.ToolPanelSlide(0.5s);
-  frame_.advance(kSetFirstNail, hammer_.ToolPanelSlide(0.75s));
+  frame_.advance(kSetFirstNail, slideInWithPanel(frame_, panel_, {ScrewTool, hammer_}));
 }
 
 void Hammock::setNail(std::size_t index) {

@@ -69,22 +69,20 @@ Clock::Clock(RepairFrame& frame)
 
 void Clock::ToolTrue(int step) {
   switch (step) {
-    case kTapClock: return invite();
+    case kTapClock: return awaitTap();
     case kPlaceClockParts: return WatchView();
     case kClockMended: return setGoing();
   }
 }
 
-void Clock::invite() {
+void Clock::awaitTap() {
   frame_.HandMoveCall(kAtClock);
   frame_.onTap(wallClock_, [this] { frame_.advance(kPlaceClockParts); });
 }
 
 void Clock::WatchView() {
   view_.open();
-  frame_.clicks(5);
-  panel_.ToolPanelSlide();
-  scene_.run(delay(slideInOneByOne(parts_, 0.5s)), scene_.touches(true));
+  scene_.run(delay(slideInWithPanel(frame_, panel_, parts_)), scene_.touches(true));
   for (std::size_t part = 0; part < parts_.size(); ++part) offer(part);
 }
 

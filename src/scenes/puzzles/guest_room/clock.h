@@ -17,7 +17,7 @@ class Clock final : public RepairTask {
   void ToolTrue(int step) override;
 
  private:
-  void invite();
+  void awaitTap();
   void WatchView();
   void offer(std::size_t part);
   void ParticalCleanStars(std::size_t part);

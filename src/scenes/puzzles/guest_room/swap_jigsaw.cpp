@@ -121,8 +121,7 @@ void SwapJigsaw::PuzzleComplt() {
   for (const Piece& piece : pieces_) piece.sprite.hide();
   finished_.show();
   roomPicture_.setPicture("Picter_Frem_02.png");
-  scene_.run(delay(1s), scene_.cheer(),
-             scene_.particles(scene_.at(kScreenCentre), "particleBg.plist"));
+  scene_.run(delay(1s), scene_.cheer(), scene_.particles(scene_.at(kScreenCentre), kConfetti));
   frame_.advance(kPictureMended, 2.5s);
 }
 

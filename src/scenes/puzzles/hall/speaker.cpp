@@ -106,9 +106,7 @@ void Speaker::awaitTap() {
 }
 
 void Speaker::bringParts() {
-  frame_.clicks(5);
-  panel_.ToolPanelSlide();
-  frame_.advance(kPlaceParts, slideInOneByOne(parts_.thumbs, 0.5s));
+  frame_.advance(kPlaceParts, slideInWithPanel(frame_, panel_, parts_.thumbs));
 }
 
 void Speaker::placeParts() {

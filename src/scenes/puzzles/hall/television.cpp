@@ -64,7 +64,7 @@ Handout Television::addFitting(std::string_view picture, const ToolSpec& thumb,
   Prop item = thumb.panel;
   item.picture = picture;
   item.visible = false;
-  const Prop mark{.picture = "BlueHint.png", .at = place, .scale = 0.8f, .z = 36, .visible = false};
+  const Prop mark{.picture = kRingPicture, .at = place, .scale = 0.8f, .z = 36, .visible = false};
   return {.item = &scene_.add(item),
           .mark = &scene_.add(mark),
           .thumbWithout = thumbWithout,
@@ -96,11 +96,8 @@ void Television::open() {
 }
 
 void Television::bringTools() {
-  frame_.clicks(4);
-  panel_.ToolPanelSlide();
-  cableThumb_.ToolPanelSlide(0.5s);
-  nutThumb_.ToolPanelSlide(0.75s);
-  frame_.advance(kTakeScreenOff, screwdriver_.ToolPanelSlide(1s));
+  frame_.advance(kTakeScreenOff,
+                 slideInWithPanel(frame_, panel_, {cableThumb_, nutThumb_, screwdriver_}));
 }
 
 void Television::takeScreenOff() {

@@ -1,7 +1,6 @@
 #include "scenes/puzzles/kitchen/decoration.h"
 
 #include "scenes/mechanics/repair/tap_in_order.h"
-#include "scenes/puzzles/kitchen/full_panel.h"
 #include "scenes/puzzles/kitchen/steps.h"
 
 namespace sparkle::repair::kitchen {

@@ -1,6 +1,5 @@
 #include "scenes/puzzles/kitchen/sink.h"
 
-#include "scenes/puzzles/kitchen/full_panel.h"
 #include "scenes/puzzles/kitchen/steps.h"
 
 namespace sparkle::repair::kitchen {
@@ -34,7 +33,7 @@ Sink::Sink(RepairFrame& frame, PanelItem& panel)
 
 void Sink::ToolTrue(int step) {
   switch (step) {
-    case kTapSink: return invite();
+    case kTapSink: return awaitTap();
     case kOpenSink: return open();
     case kPlaceNozzles: return scene_.TouchEnable(true);
     case kSinkPanelLeaves: return frame_.advance(kSinkMended, panel_.moveOut(0.5s));
@@ -42,7 +41,7 @@ void Sink::ToolTrue(int step) {
   }
 }
 
-void Sink::invite() {
+void Sink::awaitTap() {
   frame_.hintAfter(2s, kAtSink);
   frame_.onTap(RoomSink, [this] { frame_.advance(kOpenSink); });
 }

@@ -13,7 +13,7 @@ class Sink final : public RepairTask {
   void ToolTrue(int step) override;
 
  private:
-  void invite();
+  void awaitTap();
   void open();
   void close();
 

@@ -1,6 +1,5 @@
 #include "scenes/puzzles/kitchen/wall.h"
 
-#include "scenes/puzzles/kitchen/full_panel.h"
 #include "scenes/puzzles/kitchen/steps.h"
 
 namespace sparkle::repair::kitchen {

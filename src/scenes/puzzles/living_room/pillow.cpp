@@ -10,9 +10,6 @@ constexpr Prop kRoomPillow{
 constexpr Hint kPillowHint = pointDown(Stretched{795, 398});
 constexpr Hint kTearHint = pointDown(Stretched{575, 512});
 
-constexpr Prop closeUp(std::string_view picture, Uniform at, int z, Vec2 anchor = {0.5f, 0.5f}) {
-  return {.picture = picture, .at = at, .scale = 0.6f, .z = z, .anchor = anchor};
-}
 constexpr Prop BigPillow = closeUp("Pillow.png", {525, 338}, 31);
 constexpr Prop PillowTear = closeUp("Damege_01.png", {556, 376}, 32);
 constexpr Prop PillowSeam = closeUp("Damege_03.png", {660, 238}, 33, {1, 0});

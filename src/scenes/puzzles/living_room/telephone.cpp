@@ -19,17 +19,8 @@ constexpr Prop kCrack{.picture = "Creck.png", .at = Uniform{650, 188}, .scale = 
 constexpr Prop kGlueMark{
     .picture = "Glue.png", .at = Uniform{644, 186}, .scale = 0, .z = 34, .anchor = {0.45f, 0.55f}};
 
-constexpr ToolSpec kTowel{
-    .panel = {.picture = "Towel.png", .at = Uniform{1000, 454}, .scale = 0.6f, .z = 31},
-    .grip = {.scale = 0.7f, .z = 51}};
 constexpr Hint kDirtHint{.at = Stretched{534, 475}, .scale = 1.5f};
 
-constexpr ToolSpec kGlueTube{.panel = {.picture = "Giue_Tube.png",
-                                       .at = Uniform{1000, 215},
-                                       .scale = 0.6f,
-                                       .z = 31,
-                                       .opacity = kOutOfPlay},
-                             .grip = {.picture = "GlueTube.png", .z = 51}};
 constexpr Hint kCrackHint{.at = Stretched{654, 308}, .scale = 1.5f};
 constexpr Uniform kTubeOverCrack{744, 326};
 constexpr Drip kDrip{Uniform{662, 238}, Uniform{642, 198}};
@@ -56,10 +47,8 @@ Telephone::Telephone(RepairFrame& frame)
       PhoneCrack(view_.add(kCrack)),
       GlueMark(view_.add(kGlueMark)),
       PhoneDirt(view_.add(layer("BigPhoneDirt.png", 34))),
-      panel_(scene_, kToolPanel),
-      towel_(frame, kTowel),
-      GlueTube(frame, kGlueTube),
-      drop_(GlueTube) {
+      tools_(frame),
+      drop_(tools_.GlueTube) {
   for (const NumberKey& key : kKeys) {
     NumberKeys.emplace_back(
         frame,
@@ -74,40 +63,34 @@ void Telephone::ToolTrue(int step) {
     case kGlueCrack: return glue();
     case kGlueSets: return sendToolsAway();
     case kTapFirstKey: return tapKeys();
-    case kKeysInPlace: return frame_.advance(kPhoneMended, panel_.moveOut(0.5s));
+    case kKeysInPlace: return frame_.advance(kPhoneMended, tools_.panel.moveOut(0.5s));
     case kPhoneMended: return celebrate();
     case kTapPillow: return close();
   }
 }
 
-// Touches are on, so a quick child can take the towel on its way in, and its meter has to be ready.
 void Telephone::TeleView() {
   view_.open();
   frame_.proceed(kWipePhone);
-  frame_.clicks(3);
-  panel_.ToolPanelSlide();
-  towel_.ToolPanelSlide(0.5s);
-  frame_.inStepAfter(GlueTube.ToolPanelSlide(0.75s), [this] { towel_.IdlePulse(); });
+  tools_.comeIn();
 }
 
 void Telephone::wipe() {
-  rub(towel_, {.code = kWipePhone,
-               .surface = &PhoneDirt,
-               .hint = kDirtHint,
-               .sparkles = {kPhoneCentre},
-               .done = [this] { frame_.proceed(kGlueCrack, 0s); }});
+  rub(tools_.towel, {.code = kWipePhone,
+                     .surface = &PhoneDirt,
+                     .hint = kDirtHint,
+                     .sparkles = {kPhoneCentre},
+                     .done = [this] { frame_.proceed(kGlueCrack, 0s); }});
 }
 
 // The hand marks the crack, and is itself what the tube has to meet.
 void Telephone::glue() {
-  towel_.sprite().setOpacity(kOutOfPlay);
-  GlueTube.sprite().setOpacity(255);
-  GlueTube.IdlePulse();
-  DragToTarget(GlueTube, {.code = kGlueCrack,
-                          .target = &frame_.hand.sprite(),
-                          .restsAt = kTubeOverCrack,
-                          .hint = kCrackHint,
-                          .arrived = [this] { DropAnim(); }});
+  tools_.turnToGlue();
+  DragToTarget(tools_.GlueTube, {.code = kGlueCrack,
+                                 .target = &frame_.hand.sprite(),
+                                 .restsAt = kTubeOverCrack,
+                                 .hint = kCrackHint,
+                                 .arrived = [this] { DropAnim(); }});
 }
 
 void Telephone::DropAnim() {
@@ -115,21 +98,21 @@ void Telephone::DropAnim() {
   const auto set = [this] {
     GlueMark.run(fadeTo(0.5s, 0));
     PhoneCrack.run(fadeTo(0.5s, 0));
-    frame_.advance(kGlueSets, GlueTube.moveIn(0.5s));
+    frame_.advance(kGlueSets, tools_.GlueTube.moveIn(0.5s));
   };
   drop_.DropAnim(kDrip, {&GlueMark}, set, scaleTo(kGlueTime, scene_.scaled(0.5f)));
 }
 
 void Telephone::sendToolsAway() {
   PhoneSpeaker.setPicture("TeleSpeaker_2.png");
-  panel_.moveOut(0.5s);
-  towel_.moveOut(0.5s);
-  scene_.after(GlueTube.moveOut(0.5s), [this] { bringKeys(); });
+  tools_.panel.moveOut(0.5s);
+  tools_.towel.moveOut(0.5s);
+  scene_.after(tools_.GlueTube.moveOut(0.5s), [this] { bringKeys(); });
 }
 
 void Telephone::bringKeys() {
   frame_.clicks(5);
-  panel_.ToolPanelSlide();
+  tools_.panel.ToolPanelSlide();
   frame_.advance(kTapFirstKey, slideInOneByOne(NumberKeys, 0.5s));
 }
 

@@ -5,6 +5,7 @@
 
 #include "scenes/mechanics/repair/close_up_view.h"
 #include "scenes/mechanics/repair/glue_drop.h"
+#include "scenes/mechanics/repair/towel_and_glue.h"
 
 namespace sparkle::repair::living_room {
 
@@ -31,9 +32,7 @@ class Telephone final : public RepairTask {
   Sprite& PhoneCrack;
   Sprite& GlueMark;
   Sprite& PhoneDirt;
-  PanelItem panel_;
-  Tool towel_;
-  Tool GlueTube;
+  TowelAndGlue tools_;
   GlueDrop drop_;
   std::deque<Tool> NumberKeys;
 };

@@ -5,8 +5,8 @@
 
 #include "scenes/kit/motions.h"
 #include "scenes/mechanics/repair/rubbing.h"
-#include "scenes/puzzles/toy_room/stands.h"
 #include "scenes/puzzles/toy_room/steps.h"
+#include "scenes/puzzles/toy_room/work_table.h"
 
 namespace sparkle::repair::toy_room {
 namespace {
@@ -15,7 +15,7 @@ constexpr Uniform kCar{404, 286};
 constexpr Uniform kDrops[] = {{384, 408}, {165, 312}, {314, 330}, {494, 320},
                               {644, 298}, {234, 198}, {404, 232}, {572, 196}};
 constexpr ChildProp ItemHint{
-    .picture = "BlueHint.png", .at = {42, 41}, .scale = 1.5f, .z = 1, .visible = false};
+    .picture = kRingPicture, .at = {42, 41}, .scale = 1.5f, .z = 1, .visible = false};
 
 constexpr int kToolZ = 41;
 constexpr float kProbeScale = 0.25f;
@@ -25,13 +25,13 @@ constexpr Grip kSprayGrip{.tip = Tip{.offset = {45, 85}, .scale = kProbeScale}};
 constexpr ToolSpec kTowel{
     .panel = {.picture = "Towel.png", .at = Uniform{1000, 210}, .scale = 0.6f, .z = kToolZ},
     .parking = {840, -10},
-    .grip = {.tip = Tip{.scale = kProbeScale, .hasParticles = true}}};
+    .grip = {.tip = Tip{.scale = kProbeScale, .hasSuds = true}}};
 
 }  // namespace
 
 Car::Car(RepairFrame& frame)
     : RepairTask(frame),
-      roomCar_(scene_.add(inRoom("Car_1.png", {248, 364}))),
+      roomCar_(scene_.add(onBackground("Car_1.png", {248, 364}))),
       view_(scene_, "CarBG.png", {kWorkTable, onTable("R_Car.png", kCar, 31)}),
       dirt_(view_.add(onTable("R_Car_Dirt.png", kCar))),
       panel_(scene_, kToolPanel),
@@ -61,8 +61,7 @@ void Car::awaitTap() {
 void Car::TeleView() {
   view_.open();
   frame_.clicks(3);
-  std::reference_wrapper<PanelItem> items[] = {panel_, spray_, towel_};
-  scene_.after(slideInOneByOne(items, 0s) + 0.5s, [this] { sprayMud(); });
+  scene_.after(slideInOneByOne({panel_, spray_, towel_}, 0s) + 0.5s, [this] { sprayMud(); });
 }
 
 void Car::sprayMud() {
@@ -72,12 +71,10 @@ void Car::sprayMud() {
 }
 
 void Car::wipe() {
-  std::vector<Sprite*> water;
-  for (const Spot& drop : drops_) water.push_back(drop.sprite);
   towel_.ArmingStep();
   rub(towel_, {.code = kWipeCar,
                .surface = &dirt_,
-               .fadeDown = std::move(water),
+               .fadeDown = spritesOf(drops_),
                .hint = sweep(Stretched{170, 418}, 620),
                .sparkles = {Stretched{398, 308}},
                .done = thenCelebrate(kCarClean)});

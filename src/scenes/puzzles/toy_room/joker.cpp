@@ -1,8 +1,8 @@
 #include "scenes/puzzles/toy_room/joker.h"
 
 #include "scenes/mechanics/repair/drag_to_target.h"
-#include "scenes/puzzles/toy_room/stands.h"
 #include "scenes/puzzles/toy_room/steps.h"
+#include "scenes/puzzles/toy_room/work_table.h"
 
 namespace sparkle::repair::toy_room {
 namespace {
@@ -51,7 +51,7 @@ constexpr Sewing kSewing{
 
 Joker::Joker(RepairFrame& frame)
     : RepairTask(frame),
-      roomJoker_(scene_.add(inRoom("Jockar_1.png", {548, 308}))),
+      roomJoker_(scene_.add(onBackground("Jockar_1.png", {548, 308}))),
       tableView_(scene_, "JokerBG.png", {kWorkTable, kBigJoker}),
       buttonSpot_(tableView_.add(onTable("Btn_Shadow.png", {418, 276}))),
       smallTear_(tableView_.add(onTable("Small_Dameg.png", {388, 222}, 33))),

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "scenes/mechanics/repair/drag_to_target.h"
-#include "scenes/puzzles/toy_room/stands.h"
 #include "scenes/puzzles/toy_room/steps.h"
+#include "scenes/puzzles/toy_room/work_table.h"
 
 namespace sparkle::repair::toy_room {
 namespace {
@@ -119,7 +119,7 @@ constexpr Wiring kWiring{
 
 Robot::Robot(RepairFrame& frame)
     : RepairTask(frame),
-      roomRobot_(scene_.add(inRoom("Robot_1.png", {728, 298}))),
+      roomRobot_(scene_.add(onBackground("Robot_1.png", {728, 298}))),
       view_(scene_, "RobotBG.png", {kWorkTable, kBody}),
       leftHand_(view_.add(onTable("LRobotHand1.png", {220, 378}))),
       rightHandPlace_(view_.add(kRightHandPlace)),
@@ -169,8 +169,7 @@ void Robot::awaitTap() {
 void Robot::TeleView() {
   view_.open();
   frame_.clicks(4);
-  std::reference_wrapper<PanelItem> items[] = {panel_, welder_, screwPanel_, hammer_};
-  frame_.advance(kTapEar, slideInOneByOne(items, 0s));
+  frame_.advance(kTapEar, slideInOneByOne({panel_, welder_, screwPanel_, hammer_}, 0s));
 }
 
 void Robot::awaitTapOnEar() {
@@ -216,7 +215,7 @@ void Robot::bringRightHand() {
 
 void Robot::fitRightHand() {
   looseHand_.sprite().hide();
-  rightHandPlace_.setOpacity(255);
+  rightHandPlace_.setOpacity(kOpaque);
   frame_.ParticalCleanStars({Uniform{496, 448}});
   frame_.advance(kSetFirstScrew, 1s);
 }

@@ -63,9 +63,4 @@ void CarWashView::addCarStages() {
   });
 }
 
-void CarWashView::handOver() {
-  advance();
-  ToolTrue();
-}
-
 }  // namespace sparkle::washing

@@ -13,7 +13,6 @@ class CarWashView final : public cleaning::CleaningScene {
  private:
   void addFloorStages();
   void addCarStages();
-  void handOver();
 
   Car car_;
 };

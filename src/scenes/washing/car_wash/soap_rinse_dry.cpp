@@ -8,7 +8,7 @@
 namespace sparkle::washing {
 namespace {
 
-using cleaning::CleaningScene, cleaning::Tool;
+using cleaning::CleaningScene, cleaning::ToolRow;
 
 constexpr Prop kDirt{
     .picture = "Car_Dirt.png", .at = Stretched{598, 396}, .scale = 0.6f, .z = 7, .opacity = 254};
@@ -29,7 +29,7 @@ constexpr Stretched kFoamPlaces[] = {
 constexpr int kRinsed = 255;
 
 // Held flat on the car, with suds under it.
-constexpr Tool pad(std::string_view picture, float probeScale) {
+constexpr ToolRow pad(std::string_view picture, float probeScale) {
   return {.picture = picture,
           .scale = 0.8f,
           .parked = {1940, 145},
@@ -38,9 +38,9 @@ constexpr Tool pad(std::string_view picture, float probeScale) {
           .tip = {.probeScale = probeScale, .suds = Vec2{}}};
 }
 
-constexpr Tool kSoap = pad("SoapTool.png", 0.7f);
-constexpr Tool kTowel = pad("Towel.png", 1);
-constexpr Tool kHose{
+constexpr ToolRow kSoap = pad("SoapTool.png", 0.7f);
+constexpr ToolRow kTowel = pad("Towel.png", 1);
+constexpr ToolRow kHose{
     .picture = "Water_Pipe.png",
     .scale = 0.7f,
     .anchor = {0.22f, 0.92f},
@@ -91,13 +91,13 @@ void CarRubStage::rubDirt() {
 void CarRubStage::ParticalCleanStars() {
   isDirtGone_ = true;
   car_.SweepHand.hide();
-  scene_.run(SuccessBurst(scene_, scene_.at(kCarStars), "Untitled17.plist"));
+  scene_.run(SuccessBurst(scene_, scene_.at(kCarStars), kPinkStars));
 }
 
 // ---- Rinse ----
 
 RinseStage::RinseStage(CleaningScene& scene, Car& car)
-    : CarRubStage(scene, StageRinse, kHose, car), hiss_(scene, "add_powder.mp3") {}
+    : CarRubStage(scene, StageRinse, kHose, car), hiss_(scene, kGush) {}
 
 const Node* RinseStage::nextTarget() const { return car_.foam.firstOtherThan(kRinsed); }
 
@@ -122,7 +122,7 @@ void RinseStage::putDown() {
   if (nextTarget()) return;
   // The meter hides itself only when it is full, which a rinse seldom gets to.
   scene_.meter.setVisible(false);
-  car_.CarDirt.setOpacity(255);
+  car_.CarDirt.setOpacity(kOpaque);
   car_.CarDirt.setZ(kBehindTheBay);
   car_.CarDirt.setPosition(scene_.at(kDirt.at));
 }

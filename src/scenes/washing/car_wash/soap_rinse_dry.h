@@ -22,7 +22,7 @@ struct Car {
 
 class CarStage : public cleaning::ToolStage {
  protected:
-  CarStage(cleaning::CleaningScene& scene, cleaning::ToolCodes codes, const cleaning::Tool& tool,
+  CarStage(cleaning::CleaningScene& scene, cleaning::ToolCodes codes, const cleaning::ToolRow& tool,
            Car& car)
       : ToolStage(scene, codes, tool, End::kQuiet), car_(car) {}
 

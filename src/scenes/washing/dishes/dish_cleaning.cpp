@@ -1,6 +1,7 @@
 #include "scenes/washing/dishes/dish_cleaning.h"
 
 #include "scenes/mechanics/probe.h"
+#include "scenes/mechanics/rub.h"
 #include "scenes/mechanics/success_burst.h"
 
 namespace sparkle::washing {
@@ -52,9 +53,9 @@ constexpr int kHandZ = 50;
 constexpr Uniform kHandAtBasin{568, 460};
 constexpr Uniform kHandAtPourPoint{672, 512};
 constexpr Uniform kHandAtBottle{672, 530};
-// It ends where it begins.
-constexpr Uniform kHandCircle[] = {{500, 390}, {546, 430}, {638, 404}, {654, 320},
-                                   {594, 254}, {506, 274}, {472, 352}};
+constexpr Uniform kHandCircleStart{472, 352};
+constexpr Uniform kHandCircle[] = {{500, 390}, {546, 430}, {638, 404},
+                                   {654, 320}, {594, 254}, {506, 274}};
 constexpr Uniform kDragPathStart{568, 396};
 constexpr Vec2 kHandOverLeftSlot{4, 45};
 constexpr Vec2 kHandOverRightSlot{5, 45};
@@ -77,7 +78,7 @@ DishCleaning::DishCleaning(Game& game)
       sink_(*this),
       DishBrush(*this, kBrush),
       DishSponge(*this, kSponge),
-      TowelParticles(addEmitter("TowelParticle.plist", kParkSpot, 0.6f, kSudsZ)),
+      TowelParticles(addSuds(*this, kSudsZ)),
       FoamSponge(*this, kFoamSponge),
       DishTowel(*this, kTowel),
       liquid_(*this),
@@ -148,7 +149,7 @@ void DishCleaning::bringIn(const DishTool& coming) {
 
 void DishCleaning::offerTool() {
   TouchEnable(true);
-  DishRubArea.setOpacity(255);
+  DishRubArea.setOpacity(kOpaque);
   DishRubArea.setPosition(at(kBasin));
   // Only the pick of a rubbing tool builds the meter.
   meter.arm();
@@ -203,15 +204,7 @@ void DishCleaning::pointAtTap(const LeverHint& hint) {
   hand_.pointAt(hint.hand, hint.bob);
 }
 
-void DishCleaning::HandCircle() {
-  std::vector<Action> round;
-  for (const Uniform point : kHandCircle) round.push_back(moveTo(0.2s, at(point)));
-  Sprite& hand = hand_.sprite();
-  hand.stopActions();
-  hand.show();
-  hand.setPosition(at(*std::rbegin(kHandCircle)));
-  hand.run(forever(sequence(std::move(round))));
-}
+void DishCleaning::HandCircle() { hand_.goRound(kHandCircleStart, kHandCircle, 0.2s); }
 
 void DishCleaning::HandDragPath(Place to) {
   TouchEnable(true);
@@ -225,7 +218,7 @@ void DishCleaning::layTheTable() {
   for (const Dish& dried : dishes_) dried.StandDish.run(fadeTo(1s, 0));
   for (Sprite* staying : {&DishBackgroundTop, &DishBackground, &menu().SettingsButton,
                           &menu().HomeButton, &menu().soundSwitch.SoundButton}) {
-    staying->run(fadeTo(1s, 0), fadeTo(1s, 255));
+    staying->run(fadeTo(1s, 0), fadeTo(1s, kOpaque));
   }
   decor_.fadeIn(presentHand());
 }
@@ -241,13 +234,13 @@ void DishCleaning::ParticalCleanStars() {
     case kToCounter:
       advance();
       ToolTrue();
-      return burst(kBasin, "Untitled14.plist");
+      return burst(kBasin, kGoldStars);
     case kToLeftStand:
     case kToRightStand:
-      burst(slot(), task() == kToLeftStand ? "Untitled17.plist" : "Untitled18.plist");
+      burst(slot(), task() == kToLeftStand ? kPinkStars : kGreenStars);
       advance();
       return run(delay(1s), presentHand());
-    default: return burst(kBasin, "Untitled15.plist");
+    default: return burst(kBasin, kBlueStars);
   }
 }
 

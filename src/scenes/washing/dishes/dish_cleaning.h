@@ -84,7 +84,6 @@ class DishCleaning final : public SceneBase {
 
   // The dish's slot on the stand that it comes from or goes to.
   Uniform slot() const;
-  void park(Node& node) const { node.setPosition(at(kParkSpot)); }
 
   // In drawing order, where they share a z.
   Sprite& DishBackground;

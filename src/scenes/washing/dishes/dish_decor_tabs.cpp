@@ -1,5 +1,6 @@
 #include "scenes/washing/dishes/dish_decor_tabs.h"
 
+#include "scenes/kit/motions.h"
 #include "scenes/mechanics/success_burst.h"
 
 namespace sparkle::washing {
@@ -68,10 +69,6 @@ constexpr ChildProp pageButton(std::string_view picture, float y) {
   return {.picture = picture, .at = {144, y}, .scale = kPageButtonScale, .z = 3, .visible = false};
 }
 
-Action press(Scale peak, Scale resting) {
-  return sequence(easeBackOut(scaleTo(0.2s, peak)), scaleTo(0.2s, resting));
-}
-
 }  // namespace
 
 DishDecorTabs::DishDecorTabs(SceneBase& scene)
@@ -106,7 +103,7 @@ DishDecorTabs::DishDecorTabs(SceneBase& scene)
 }
 
 void DishDecorTabs::fadeIn(Action then) const {
-  const Action fade = sequence(delay(1s), fadeTo(1s, 255));
+  const Action fade = sequence(delay(1s), fadeTo(1s, kOpaque));
   DecorTowel.run(fade);
   BigDish.run(fade);
   BigDishShadow.run(fade, std::move(then));
@@ -116,7 +113,7 @@ void DishDecorTabs::present() const {
   const auto slideTo = [this](float y) {
     return easeBackInOut(moveTo(kTabSlide.time, scene_.at(Uniform{kTabSlide.shown, y})));
   };
-  const Action click = sequence(delay(0.25s), scene_.sound("Button.mp3"));
+  const Action click = sequence(delay(0.25s), scene_.sound(kPanelClick));
   scene_.run(delay(0.25s), click, click, click, click);
   TabPanel.show();
   TabPanel.run(slideTo(kPanelY));
@@ -142,10 +139,10 @@ void DishDecorTabs::pick() {
 // ---- Tabs ----
 
 void DishDecorTabs::tapTab(std::size_t tab) {
-  scene_.CallSound("BtnClick.mp3");
+  scene_.CallSound(kPickClick);
   CurrentTab = tab;
   scene_.TouchEnable(false);
-  DecorTab[tab]->run(press(scene_.scaled(0.55f), scene_.scaled(kTabScale)));
+  DecorTab[tab]->run(pressBounce(scene_.scaled(0.55f), scene_.scaled(kTabScale)));
   ShowThumbs();
 }
 
@@ -165,7 +162,7 @@ void DishDecorTabs::ShowThumbs() {
     thumb.run(slideIn(thumb, kThumbYs[index]));
   }
   NextPageButton.show();
-  NextPageButton.setOpacity(255);
+  NextPageButton.setOpacity(kOpaque);
   PrevPageButton.show();
   PrevPageButton.setOpacity(kDimmedAtFirst);
   ThumbPanel.run(slideIn(ThumbPanel, kPanelY), scene_.touches(true));
@@ -175,8 +172,9 @@ void DishDecorTabs::ShowThumbs() {
 
 void DishDecorTabs::tapThumb(std::size_t ChosenThumb) {
   const Tab& tab = kTabs[CurrentTab];
-  scene_.CallSound("BtnClick.mp3");
-  DecorThumb[ChosenThumb]->run(press(scene_.scaled(tab.pressScale), scene_.scaled(tab.thumbScale)));
+  scene_.CallSound(kPickClick);
+  DecorThumb[ChosenThumb]->run(
+      pressBounce(scene_.scaled(tab.pressScale), scene_.scaled(tab.thumbScale)));
   ChangeImage(ChosenThumb);
   PrtclCall();
 }
@@ -195,11 +193,11 @@ void DishDecorTabs::PrtclCall() const {
 void DishDecorTabs::turnPage(int page, Sprite& tapped, Sprite& other) {
   if (page == ThumbPage) return;
   ThumbPage = page;
-  scene_.CallSound("TapButton.mp3");
+  scene_.CallSound(kKnock);
   tapped.run(scaleTo(0.2s, kPageButtonPressed), scaleTo(0.2s, kPageButtonScale));
   fillThumbs();
   tapped.setOpacity(kDimmed);
-  other.setOpacity(255);
+  other.setOpacity(kOpaque);
 }
 
 void DishDecorTabs::fillThumbs() const {

@@ -37,7 +37,7 @@ const Sprite* DishCleaning::handle() const {
 void DishCleaning::pick() {
   if (task() == kDecorate) return decor_.pick();
   if (!handle() || !isTouched(*handle())) return;
-  CallSound("BtnClick.mp3");
+  CallSound(kPickClick);
   switch (task()) {
     case kToBasin:
     case kToCounter: return takeFromStand();
@@ -85,7 +85,7 @@ void DishCleaning::pour() {
 void DishCleaning::openTap() {
   endTask();
   dish().DishDirt1.run(fadeTo(kRinseTime, 0));
-  dish().DishWater.run(fadeTo(kRinseTime, 255), presentHand());
+  dish().DishWater.run(fadeTo(kRinseTime, kOpaque), presentHand());
   sink_.openTap();
   for (Sprite* patch : DishFoam.patches()) patch->run(fadeTo(kRinseTime, 0));
   liquid_.rinse(kRinseTime);

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kStandingScale = 0.3f;
 
-constexpr ChildProp dishLayer(std::string_view picture, int z, int opacity = 255) {
+constexpr ChildProp dishLayer(std::string_view picture, int z, int opacity = kOpaque) {
   return {.picture = picture, .at = {253, 253}, .scale = 1.1f, .z = z, .opacity = opacity};
 }
 
@@ -89,7 +89,7 @@ DishTool::DishTool(Screen& screen, const DishToolDesign& design)
       screen_(screen) {}
 
 void DishTool::DishToolIn(Action then) const {
-  screen_.run(delay(kToolWait), screen_.sound("Button.mp3"));
+  screen_.run(delay(kToolWait), screen_.sound(kPanelClick));
   sprite.run(delay(kToolWait), appear(),
              easeBackInOut(moveTo(kToolSlide, screen_.at(design.waits))), std::move(then));
 }
@@ -128,10 +128,9 @@ void Liquid::tilt() const {
 
 void Liquid::pour(Action then) const {
   LiquidDrop.show();
-  LiquidDrop.run(
-      forever(moveTo(kDropFall, screen_.at(kDropLands)), moveTo(0s, screen_.at(kDrop.at))));
+  LiquidDrop.run(shuttle(screen_.at(kDrop.at), screen_.at(kDropLands), kDropFall));
   LiquidPool.run(scaleTo(3s, screen_.scaled(kWorkingScale)), std::move(then));
-  LiquidDrop.run(forever(screen_.sound("Button.mp3"), delay(kDropFall)));
+  LiquidDrop.run(forever(screen_.sound(kPanelClick), delay(kDropFall)));
 }
 
 void Liquid::stopPouring() const {
@@ -145,7 +144,7 @@ void Liquid::takeBottleAway() const {
 }
 
 void Liquid::rinse(Seconds time) const {
-  LiquidPool.run(fadeTo(time, 0), scaleTo(0s, 0), fadeTo(0s, 255));
+  LiquidPool.run(fadeTo(time, 0), scaleTo(0s, 0), fadeTo(0s, kOpaque));
 }
 
 // ---- The sink ----
@@ -162,7 +161,7 @@ KitchenSink::KitchenSink(Screen& screen)
 
 void KitchenSink::openTap() const {
   showWater(true);
-  TapWater.run(forever(screen_.sound("add_powder.mp3"), delay(2s)));
+  TapWater.run(forever(screen_.sound(kGush), delay(2s)));
 }
 
 void KitchenSink::closeTap() const {

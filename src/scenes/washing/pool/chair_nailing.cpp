@@ -18,8 +18,7 @@ constexpr Prop kBigChair{
     .picture = "BigChair.png", .at = Uniform{405, 264}, .scale = 0.5f, .z = 31};
 constexpr Prop kDirt{.picture = "ChairDirt.png", .at = Uniform{408, 294}, .scale = 0.5f, .z = 32};
 constexpr Uniform kDrops[] = {{420, 450}, {340, 290}, {485, 290}};
-constexpr ChildProp kDropMarker{
-    .picture = "BlueHint.png", .at = {42, 41}, .z = 1, .visible = false};
+constexpr ChildProp kDropMarker{.picture = kRingPicture, .at = {42, 41}, .z = 1, .visible = false};
 constexpr Prop kNail{
     .picture = "Nail_1.png", .at = kParkSpot, .scale = 0.5f, .z = 35, .visible = false};
 
@@ -48,8 +47,8 @@ constexpr Grip kSprayGrip{.tip = Tip{.offset = {45, 85}, .scale = 0.25f}};
 
 constexpr ToolSpec kTowel{
     .panel = {.picture = "Towel.png", .at = Uniform{1000, 220}, .scale = 0.6f, .z = 32},
-    .parking = kOffScreen,
-    .grip = {.z = kWorkingZ, .tip = Tip{.hasParticles = true}},
+    .parking = kFarToTheRight,
+    .grip = {.z = kWorkingZ, .tip = Tip{.hasSuds = true}},
     .pulse = kSwelling,
 };
 
@@ -92,8 +91,8 @@ ChairNailing::ChairNailing(RepairFrame& frame)
       dirt_(view_.add(kDirt)),
       drops_(addDrops()),
       joints_(addJoints()),
-      panel_(scene_, toolPanel(kSpraySlot.x), kPanelStart),
-      spray_(frame, kSpraySlot, kWorkingZ, kSprayGrip, kOffScreen, kSwelling),
+      panel_(scene_, panelAt(kSpraySlot.x), kPanelStart),
+      spray_(frame, kSpraySlot, kWorkingZ, kSprayGrip, kFarToTheRight, kSwelling),
       towel_(frame, kTowel),
       nailBox_(frame, kNailBox),
       hammer_(frame, kHammer, {.fastenerFrames = kSinkingNail, .swing = kBlows}) {
@@ -114,7 +113,7 @@ std::vector<ChairNailing::Joint> ChairNailing::addJoints() {
   for (const Corner& corner : kCorners) {
     const Prop crack{.picture = corner.picture, .at = corner.crack, .scale = 0.5f, .z = 33};
     const Prop mark{
-        .picture = "BlueHint.png", .at = corner.crack, .scale = 0.6f, .z = 34, .visible = false};
+        .picture = kRingPicture, .at = corner.crack, .scale = 0.6f, .z = 34, .visible = false};
     joints.push_back({&view_.add(crack), &view_.add(mark), &view_.add(kNail)});
   }
   return joints;
@@ -150,15 +149,13 @@ void ChairNailing::sprayChair() {
 }
 
 void ChairNailing::wipeChair() {
-  std::vector<Sprite*> water;
-  for (const Spot& drop : drops_) water.push_back(drop.sprite);
   towel_.ArmingStep();
   rub(towel_, {.code = kWipeChair,
                .surface = &dirt_,
-               .fadeDown = water,
+               .fadeDown = spritesOf(drops_),
                .hint = sweep(Stretched{276, 500}, 560, 0.5s),
                .sparkles = {Stretched{416, 392}},
-               .stars = "Untitled18.plist",
+               .stars = kGreenStars,
                .done = frame_.thenAdvance(kNailsComeIn, 0s)});
 }
 

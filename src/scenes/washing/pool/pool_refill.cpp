@@ -31,8 +31,8 @@ constexpr ToolSpec kRemover{
               .scale = 0.6f,
               .z = 35,
               .anchor = {0.4f, 0.3f}},
-    .parking = kOffScreen,
-    .grip = {.tip = Tip{.offset = {10, 150}, .hasParticles = true}},
+    .parking = kFarToTheRight,
+    .grip = {.tip = Tip{.offset = {10, 150}, .hasSuds = true}},
     .pulse = {.first = 0.6f},  // It waits without stirring.
 };
 
@@ -102,7 +102,7 @@ void PoolRefill::scrub() {
                  .surface = &backDirt_,
                  .fadeDown = {&frontDirt_},
                  .sparkles = {Stretched{572, 254}},
-                 .stars = "Untitled18.plist",
+                 .stars = kGreenStars,
                  .finished = [this] { remover_.SweepHand.hide(); },
                  .done = frame_.thenAdvance(kSwitchOn, 0s)});
 }

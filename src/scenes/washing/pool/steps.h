@@ -33,13 +33,10 @@ enum RepairStep {
 inline constexpr repair::Pulse kSwelling{.first = 0.7f, .each = 0.25s};
 inline constexpr repair::Pulse kShrinking{.first = 0.5f, .each = 0.25s};
 
-// Things wait this far to the right of their slots, and take this long for the way.
-inline constexpr Vec2 kOffScreen{900, 0};
+// How long things take to come or go, and how long they wait before it.
 inline constexpr Seconds kSlide = 0.5s;
 inline constexpr Seconds kBeforeSlide = 0.25s;
 
-constexpr Prop toolPanel(float x) {
-  return {.picture = "ToolPanel.png", .at = Uniform{x, 328}, .scale = 0.6f, .z = 31};
-}
+constexpr Prop panelAt(float x) { return repair::toolPanel({x, 328}); }
 
 }  // namespace sparkle::pool

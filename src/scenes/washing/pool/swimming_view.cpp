@@ -62,8 +62,8 @@ constexpr WholeWall kWipe{.strokeFrom = {1000, 590},
                           .strokeBack = 1s,
                           .bursts = kStainPoints};
 
-constexpr Tool kWallTowel = [] {
-  Tool towel = Towel;
+constexpr ToolRow kWallTowel = [] {
+  ToolRow towel = Towel;
   towel.leavesTo = Stretched{1940, 145};
   return towel;
 }();
@@ -77,10 +77,7 @@ SwimmingView::SwimmingView(Game& game) : CleaningScene(game, kTraits, kHandZ) {
 
   const Dustbin& bin = addStage<BinsInStage>(StageScoopBinIn, kLeftBin).bin;
   addStage<NetScoop>(kFloating, bin);
-  addStage<ScriptedStage>(kNetGone, [this] {
-    advance();
-    ToolTrue();
-  });
+  addStage<ScriptedStage>(kNetGone, [this] { handOver(); });
   addStage<GarbageStage>(StageGarbage, kGarbagePieces.of(kGarbage), bin);
   addStage<RubStage>(StageFloorDirt, kOutdoorDirt.of(kDirtSpots), DirtBrush);
   addStage<RubStage>(StageFloorWater, kOutdoorWater.of(kPuddles), WaterBrush);

@@ -14,7 +14,6 @@ using namespace repair;
 enum Held { kChiselOnFirst = 51, kChiselOnSecond, kTrowelHeld, kFirstTileHeld, kSecondTileHeld };
 
 constexpr int kCloseUpHandZ = 40;
-constexpr std::string_view kRubStars = "Untitled17.plist";
 
 // ---- On the deck ----
 
@@ -30,10 +29,6 @@ constexpr Hint kAtUmbrella = pointUp(Stretched{53, 470});
 
 // ---- In the close-up ----
 
-constexpr Prop closeUp(std::string_view picture, Uniform at, int z) {
-  return {.picture = picture, .at = at, .scale = 0.6f, .z = z};
-}
-
 constexpr Prop kOldTiles = closeUp("Tiles.png", {454, 290}, 31);
 constexpr Prop kBigCrack = closeUp("BigCreck.png", {454, 290}, 32);
 constexpr Prop kFirstPatch = closeUp("CementGlue_1.png", {240, 294}, 33);
@@ -45,7 +40,7 @@ constexpr Uniform kLowerSlot{1035, 230};
 
 constexpr ToolSpec kChisel{
     .panel = closeUp("ToolBreak.png", kUpperSlot, 32),
-    .parking = kOffScreen,
+    .parking = kFarToTheRight,
     .grip = {.tip = Tip{.offset = {-80, -50}}},
     .pulse = kSwelling,
     .inUse = Prop{.picture = "BreakUse.png",
@@ -56,7 +51,7 @@ constexpr ToolSpec kChisel{
 };
 constexpr ToolSpec kTrowel{
     .panel = closeUp("ToolCement.png", kLowerSlot, 32),
-    .parking = kOffScreen,
+    .parking = kFarToTheRight,
     .grip = {.tip = Tip{.offset = {-110, -30}}},
     .pulse = kSwelling,
     .inUse = Prop{.picture = "CementUse.png",
@@ -71,7 +66,7 @@ constexpr int kHeldTileZ = 50;
 
 constexpr ToolSpec newTile(std::string_view picture, Uniform slot) {
   return {.panel = closeUp(picture, slot, 32),
-          .parking = kOffScreen,
+          .parking = kFarToTheRight,
           .grip = {.scale = kHeldTileScale, .z = kHeldTileZ, .tip = Tip{.scale = 0.2f}},
           .pulse = kShrinking,
           .returnZ = kHeldTileZ};
@@ -113,7 +108,7 @@ TileRepair::TileRepair(RepairFrame& frame)
       secondPatch_(addLayer(kSecondPatch)),
       cement_(addLayer(kCement)),
       places_{&TileView.add(kPlaces[0].laid), &TileView.add(kPlaces[1].laid)},
-      panel_(scene_, toolPanel(kUpperSlot.x), kOffScreen),
+      panel_(scene_, panelAt(kUpperSlot.x), kFarToTheRight),
       chisel_(frame, kChisel),
       trowel_(frame, kTrowel),
       newTiles_{Tool(frame, newTile("Tiles_1.png", kUpperSlot)),
@@ -168,7 +163,7 @@ void TileRepair::breakFirstTile() {
                 .fadeUp = {&firstPatch_.shown},
                 .hint = kPlaces[0].hint,
                 .sparkles = {Uniform{254, 298}},
-                .stars = kRubStars,
+                .stars = kPinkStars,
                 .finished = [this] { frame_.proceed(kBreakSecondTile); }});
 }
 
@@ -179,7 +174,7 @@ void TileRepair::breakSecondTile() {
                             .fadeUp = {&secondPatch_.shown},
                             .hint = kPlaces[1].hint,
                             .sparkles = {Uniform{658, 298}},
-                            .stars = kRubStars,
+                            .stars = kPinkStars,
                             .done = [this] { frame_.proceed(kSpreadCement, 0s); }}));
   frame_.HandMoveCall(kPlaces[1].hint);
   scene_.meter.ShowProgressBar();
@@ -192,7 +187,7 @@ void TileRepair::spreadCement() {
                 .fadeUp = {&cement_.shown},
                 .hint = kSpreading,
                 .sparkles = {Stretched{254, 298}, Stretched{658, 298}},
-                .stars = kRubStars,
+                .stars = kPinkStars,
                 .done = frame_.thenAdvance(kNewTilesComeIn, 0s)});
 }
 

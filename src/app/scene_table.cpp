@@ -28,37 +28,38 @@
 namespace sparkle {
 
 std::unique_ptr<engine::Scene> createSceneById(SceneId id, Game& game) {
+  namespace rooms = cleaning::rooms;
   switch (id) {
-    case SceneId::kMainScreen: return createScene<MainScreen>(game);
-    case SceneId::kLevelScreen: return createScene<LevelScreen>(game);
-    case SceneId::kBedRoom: return createScene<cleaning::Room>(game, cleaning::BedRoom);
-    case SceneId::kBathView: return createScene<cleaning::Room>(game, cleaning::BathView);
-    case SceneId::kHallRoomView: return createScene<cleaning::Room>(game, cleaning::HallRoomView);
-    case SceneId::kKitchenView: return createScene<cleaning::Room>(game, cleaning::KitchenView);
-    case SceneId::kToyView: return createScene<cleaning::Room>(game, cleaning::ToyView);
-    case SceneId::kGardenView: return createScene<cleaning::Room>(game, cleaning::GardenView);
-    case SceneId::kLivingRoom: return createScene<cleaning::Room>(game, cleaning::LivingRoom);
-    case SceneId::kGuestRoom: return createScene<cleaning::Room>(game, cleaning::GuestRoom);
-    case SceneId::kDrawingRoom: return createScene<cleaning::Room>(game, cleaning::DrawingRoom);
+    case SceneId::kMainScreen: return createScene<menus::MainScreen>(game);
+    case SceneId::kLevelScreen: return createScene<menus::LevelScreen>(game);
+    case SceneId::kBedRoom: return createScene<rooms::Room>(game, rooms::BedRoom);
+    case SceneId::kBathView: return createScene<rooms::Room>(game, rooms::BathView);
+    case SceneId::kHallRoomView: return createScene<rooms::Room>(game, rooms::HallRoomView);
+    case SceneId::kKitchenView: return createScene<rooms::Room>(game, rooms::KitchenView);
+    case SceneId::kToyView: return createScene<rooms::Room>(game, rooms::ToyView);
+    case SceneId::kGardenView: return createScene<rooms::Room>(game, rooms::GardenView);
+    case SceneId::kLivingRoom: return createScene<rooms::Room>(game, rooms::LivingRoom);
+    case SceneId::kGuestRoom: return createScene<rooms::Room>(game, rooms::GuestRoom);
+    case SceneId::kDrawingRoom: return createScene<rooms::Room>(game, rooms::DrawingRoom);
+    case SceneId::kBedPuzzle: return createScene<repair::bedroom::BedPuzzle>(game);
+    case SceneId::kBathPuzzle: return createScene<repair::bathroom::BathPuzzle>(game);
+    case SceneId::kHallPuzzle: return createScene<repair::hall::HallPuzzle>(game);
+    case SceneId::kKitchenPuzzle: return createScene<repair::kitchen::KitchenPuzzle>(game);
+    case SceneId::kToyPuzzle: return createScene<repair::toy_room::ToyPuzzle>(game);
+    case SceneId::kGardenPuzzle: return createScene<repair::garden::GardenPuzzle>(game);
+    case SceneId::kLivingPuzzle: return createScene<repair::living_room::LivingPuzzle>(game);
+    case SceneId::kGuestPuzzle: return createScene<repair::guest_room::GuestPuzzle>(game);
+    case SceneId::kDrawingPuzzle: return createScene<repair::drawing_room::DrawingPuzzle>(game);
     case SceneId::kAquariumView: return createScene<aquarium::AquariumView>(game);
     case SceneId::kLevelAquerium: return createScene<aquarium::LevelAquerium>(game);
     case SceneId::kDogView: return createScene<dog::DogView>(game);
     case SceneId::kDogInnerView: return createScene<dog::DogInnerView>(game);
-    case SceneId::kCarWashView: return createScene<washing::CarWashView>(game);
-    case SceneId::kDishCleaning: return createScene<washing::DishCleaning>(game);
-    case SceneId::kPuzzleLevel: return createScene<PuzzleLevel>(game);
-    case SceneId::kMatchPuzzle: return createScene<MatchPuzzle>(game);
-    case SceneId::kAlphabetPuzzle: return createScene<AlphabetPuzzle>(game);
-    case SceneId::kBedPuzzle: return createScene<BedPuzzle>(game);
-    case SceneId::kBathPuzzle: return createScene<BathPuzzle>(game);
-    case SceneId::kDrawingPuzzle: return createScene<DrawingPuzzle>(game);
-    case SceneId::kKitchenPuzzle: return createScene<KitchenPuzzle>(game);
-    case SceneId::kGuestPuzzle: return createScene<GuestPuzzle>(game);
-    case SceneId::kHallPuzzle: return createScene<HallPuzzle>(game);
-    case SceneId::kGardenPuzzle: return createScene<GardenPuzzle>(game);
-    case SceneId::kToyPuzzle: return createScene<ToyPuzzle>(game);
-    case SceneId::kLivingPuzzle: return createScene<LivingPuzzle>(game);
     case SceneId::kSwimmingView: return createScene<pool::SwimmingView>(game);
+    case SceneId::kCarWashView: return createScene<car_wash::CarWashView>(game);
+    case SceneId::kDishCleaning: return createScene<dishes::DishCleaning>(game);
+    case SceneId::kPuzzleLevel: return createScene<learning::PuzzleLevel>(game);
+    case SceneId::kMatchPuzzle: return createScene<learning::MatchPuzzle>(game);
+    case SceneId::kAlphabetPuzzle: return createScene<learning::AlphabetPuzzle>(game);
   }
   throw std::invalid_argument("no such scene");
 }

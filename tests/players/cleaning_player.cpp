@@ -10,13 +10,12 @@ using namespace cleaning;
 // A child's finger does not get quite to the edge of the screen.
 constexpr float kEdge = 10;
 
-// Where the finger brings a probe at `offset` as near to the middle of `target` as it can.
+}  // namespace
+
 Vec2 fingerFor(const Sight& sight, const Node& target, Vec2 offset) {
   const Rect reachable = Rect::of(sight.screen().size()).grown(-kEdge);
   return reachable.clamp(centreOf(target) - sight.reach(offset));
 }
-
-}  // namespace
 
 Gesture playCarry(const Sight& sight, const CarryStage& stage) {
   for (std::size_t piece = 0; piece < stage.pieces().size(); ++piece) {

@@ -9,6 +9,9 @@
 
 namespace sparkle::test {
 
+// Where the finger brings a probe at `offset` as near to the middle of `target` as it can.
+Vec2 fingerFor(const Sight& sight, const Node& target, Vec2 offset);
+
 // Carries the first piece that can be seen to its target.
 Gesture playCarry(const Sight& sight, const cleaning::CarryStage& stage);
 // Takes the tool and works on its next target until that is done.

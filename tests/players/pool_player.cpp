@@ -1,3 +1,4 @@
+// The pool is cleaned like a room, and then mended like a puzzle.
 #include "players/cleaning_player.h"
 #include "players/repair_player.h"
 #include "scenes/washing/pool/repairs.h"

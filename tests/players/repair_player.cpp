@@ -5,15 +5,13 @@
 namespace sparkle::test {
 namespace {
 
-const PlayerOf kBedPuzzle{SceneId::kBedPuzzle, playPuzzle};
-const PlayerOf kBathPuzzle{SceneId::kBathPuzzle, playPuzzle};
-const PlayerOf kDrawingPuzzle{SceneId::kDrawingPuzzle, playPuzzle};
-const PlayerOf kGuestPuzzle{SceneId::kGuestPuzzle, playPuzzle};
-const PlayerOf kKitchenPuzzle{SceneId::kKitchenPuzzle, playPuzzle};
-const PlayerOf kHallPuzzle{SceneId::kHallPuzzle, playPuzzle};
-const PlayerOf kLivingPuzzle{SceneId::kLivingPuzzle, playPuzzle};
-const PlayerOf kToyPuzzle{SceneId::kToyPuzzle, playPuzzle};
-const PlayerOf kGardenPuzzle{SceneId::kGardenPuzzle, playPuzzle};
+const PlayerOf kPlayers[] = {
+    {SceneId::kBedPuzzle, playPuzzle},     {SceneId::kBathPuzzle, playPuzzle},
+    {SceneId::kDrawingPuzzle, playPuzzle}, {SceneId::kGuestPuzzle, playPuzzle},
+    {SceneId::kKitchenPuzzle, playPuzzle}, {SceneId::kHallPuzzle, playPuzzle},
+    {SceneId::kLivingPuzzle, playPuzzle},  {SceneId::kToyPuzzle, playPuzzle},
+    {SceneId::kGardenPuzzle, playPuzzle},
+};
 
 }  // namespace
 

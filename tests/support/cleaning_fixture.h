@@ -36,11 +36,7 @@ class Cleaning : public testing::Test {
   }
 
   const Item& piece(std::size_t index) const { return stage<CarryStage>().pieces()[index]; }
-  void carry(std::size_t index, Vec2 finger) {
-    rig.press(piece(index).sprite.position());
-    rig.move(finger);
-    rig.lift();
-  }
+  void carry(std::size_t index, Vec2 finger) { rig.carry(piece(index).sprite.position(), finger); }
 
   // The numbers of the items whose markers can be seen.
   static std::vector<int> marked(const Items& items) {

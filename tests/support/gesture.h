@@ -21,9 +21,6 @@ class Gesture {
 
   // Moves the finger in a straight line, at a child's pace.
   Gesture& to(engine::Vec2 finger);
-  // Moves it there so that the grabbed sprite's anchor, which keeps its distance to the finger,
-  // arrives at `point`. For the few things that do not jump to the finger.
-  Gesture& shiftTo(engine::Vec2 point) { return to(point + gripOffset_); }
   // Moves there and then scrubs in small circles: one move event for each of `moves`.
   Gesture& rub(engine::Vec2 finger, int moves = 270, float radius = 6);
   // Keeps the finger still.
@@ -40,14 +37,12 @@ class Gesture {
 
  private:
   friend class Sight;
-  Gesture(std::string subject, engine::Vec2 press, engine::Vec2 gripOffset)
-      : subject_(std::move(subject)), press_(press), gripOffset_(gripOffset) {}
+  Gesture(std::string subject, engine::Vec2 press) : subject_(std::move(subject)), press_(press) {}
 
   engine::Vec2 last() const { return path_.empty() ? *press_ : path_.back(); }
 
   std::string subject_;
   std::optional<engine::Vec2> press_;
-  engine::Vec2 gripOffset_;
   std::vector<engine::Vec2> path_;
   std::function<bool()> done_;
 };

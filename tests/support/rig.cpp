@@ -48,6 +48,11 @@ void Rig::perform(const Deed& deed, engine::FingerId finger) {
   if (afterEachDeed) afterEachDeed(deed);
 }
 
+bool Rig::shows(std::string_view picture) const {
+  const Sprite* found = findSprite(screen(), picture);
+  return found && found->isVisible();
+}
+
 void Rig::step() {
   perform({Deed::kStep});
   if (afterEachStep) afterEachStep();
@@ -92,6 +97,23 @@ void Rig::tap(Vec2 point) {
 }
 
 void Rig::tap(std::string_view picture) { tap(centreOf(sprite(picture))); }
+
+void Rig::take(std::string_view picture) { press(centreOf(sprite(picture))); }
+
+void Rig::rubAt(Vec2 finger, int moves) {
+  for (int i = 0; i < moves; ++i) {
+    isAside_ = !isAside_;
+    move(finger + Vec2{isAside_ ? 1.f : 0.f, 0});
+  }
+}
+
+void Rig::carry(Vec2 from, Vec2 to) {
+  press(from);
+  move(to);
+  lift();
+}
+
+void Rig::carry(std::string_view picture, Vec2 to) { carry(centreOf(sprite(picture)), to); }
 
 int Rig::timesPlayed(std::string_view sound) const {
   return static_cast<int>(std::ranges::count(audio.played, sound));

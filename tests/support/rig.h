@@ -47,6 +47,10 @@ class Rig : public FakePorts {
   // The frontmost visible sprite with this picture, else a hidden one. Throws if there is none.
   Sprite& sprite(std::string_view picture) const;
 
+  bool shows(std::string_view picture) const;
+  int stage() const { return scene().SceneStage; }
+  Vec2 at(Place place) const { return screen().at(place); }
+
   void step();
   void wait(Seconds time);
   // False if `condition` has not come true within `limit`.
@@ -58,6 +62,12 @@ class Rig : public FakePorts {
   void lift(engine::FingerId finger = 0);
   void tap(Vec2 point);
   void tap(std::string_view picture);
+  void take(std::string_view picture);
+  // Exactly `moves` move events, at `finger` and a pixel beside it in turn.
+  void rubAt(Vec2 finger, int moves);
+  // A press, one move and a lift.
+  void carry(Vec2 from, Vec2 to);
+  void carry(std::string_view picture, Vec2 to);
   void pressBack() { perform({Deed::kBack}); }
   void perform(const Deed& deed, engine::FingerId finger = 0);
 
@@ -75,6 +85,7 @@ class Rig : public FakePorts {
   Vec2 toView(Vec2 point) const;
 
   std::optional<engine::FingerId> lastFinger_;
+  bool isAside_ = false;
 };
 
 // A node's box in the scene's space, however deep it hangs.

@@ -147,8 +147,7 @@ Gesture Sight::grab(const Sprite& sprite, const Rect& tapBox) const {
            isCovered(place - backToFront_.begin(), point);
   });
   if (points.empty()) return {};
-  const Vec2 press = aimAt(points, random);
-  return {sprite.picture(), press, press - sprite.parent()->toScene()(sprite.position())};
+  return {sprite.picture(), aimAt(points, random)};
 }
 
 Gesture Sight::underHand(const Rect& tapBox) const {
@@ -157,7 +156,7 @@ Gesture Sight::underHand(const Rect& tapBox) const {
     auto points =
         gridOver(sceneBox(*hand).grown(kHandReach * screen_.layout().MinScale).overlap(tapBox));
     std::erase_if(points, [&](Vec2 point) { return !canTouch(point); });
-    if (!points.empty()) return {hand->picture(), aimAt(points, random), {}};
+    if (!points.empty()) return {hand->picture(), aimAt(points, random)};
   }
   return {};
 }

@@ -15,15 +15,11 @@ void ProgressMeter::ShowProgressBar() {
   MeterBar->setAnchor({0, 0});
 }
 
-void ProgressMeter::advance(float barPercentage, double step) {
+void ProgressMeter::advance(float barPercentage) {
   if (!MeterFrame) return;
-  ProgressPercent = static_cast<float>(ProgressPercent + step);
+  ProgressPercent = static_cast<float>(ProgressPercent + kRubStep);
   setVisible(ProgressPercent < 100);
-  setPercentage(barPercentage);
-}
-
-void ProgressMeter::setPercentage(float percentage) {
-  if (MeterBar) MeterBar->setPercentage(percentage);
+  MeterBar->setPercentage(barPercentage);
 }
 
 void ProgressMeter::setVisible(bool visible) {

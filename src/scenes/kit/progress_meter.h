@@ -23,9 +23,8 @@ class ProgressMeter {
   // Builds an empty meter if it is armed. An earlier one stays as it was left.
   void ShowProgressBar();
 
-  // One hit: counts `step`, shows the frame until the counter is full, and sets the bar.
-  void advance(float barPercentage, double step = kRubStep);
-  void setPercentage(float percentage);
+  // One hit: counts kRubStep, shows the frame until the counter is full, and sets the bar.
+  void advance(float barPercentage);
   void setVisible(bool visible);
 
   bool isVisible() const { return MeterFrame && MeterFrame->isVisible(); }

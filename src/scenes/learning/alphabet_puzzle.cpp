@@ -4,7 +4,7 @@
 
 #include "scenes/mechanics/probe.h"
 
-namespace sparkle {
+namespace sparkle::learning {
 namespace {
 
 constexpr SceneTraits kTraits{.id = SceneId::kAlphabetPuzzle,
@@ -166,4 +166,4 @@ std::string AlphabetPuzzle::pictureOf(std::string_view family, int index) const 
   return numbered(std::string(family) + std::to_string(SceneStage) + "_", index + 1);
 }
 
-}  // namespace sparkle
+}  // namespace sparkle::learning

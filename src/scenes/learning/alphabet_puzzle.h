@@ -7,7 +7,7 @@
 #include "scenes/kit/scene_base.h"
 #include "scenes/learning/letters.h"
 
-namespace sparkle {
+namespace sparkle::learning {
 
 // SceneStage is the letter, from 1 for A. DragTarget counts the letter's parts from 1.
 class AlphabetPuzzle final : public SceneBase {
@@ -46,4 +46,4 @@ class AlphabetPuzzle final : public SceneBase {
   Sprite* FingerProbe = nullptr;
 };
 
-}  // namespace sparkle
+}  // namespace sparkle::learning

@@ -5,7 +5,7 @@
 
 #include "scenes/kit/layout.h"
 
-namespace sparkle {
+namespace sparkle::learning {
 
 inline constexpr int kMostLetterParts = 6;
 
@@ -121,4 +121,4 @@ inline constexpr std::array<Letter, 26> LetterPointTable{{
      .targets = {{{314, 438}, {298, 276}, {398, 316}, {512, 360}, {408, 240}, {440, 272}}}},
 }};
 
-}  // namespace sparkle
+}  // namespace sparkle::learning

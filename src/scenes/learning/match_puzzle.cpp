@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace sparkle {
+namespace sparkle::learning {
 namespace {
 
 constexpr int kSlots = MatchRound::kSlots;
@@ -147,4 +147,4 @@ void MatchPuzzle::letGo() {
   FingerProbe->setPosition(at(kFingerProbe.at));
 }
 
-}  // namespace sparkle
+}  // namespace sparkle::learning

@@ -7,7 +7,7 @@
 #include "scenes/kit/scene_base.h"
 #include "scenes/learning/match_round.h"
 
-namespace sparkle {
+namespace sparkle::learning {
 
 class MatchPuzzle final : public SceneBase {
  public:
@@ -44,4 +44,4 @@ class MatchPuzzle final : public SceneBase {
   Sprite* FingerProbe = nullptr;
 };
 
-}  // namespace sparkle
+}  // namespace sparkle::learning

@@ -1,6 +1,6 @@
 #include "scenes/learning/match_round.h"
 
-namespace sparkle {
+namespace sparkle::learning {
 
 std::array<int, MatchRound::kSlots> MatchRound::draw(engine::Random& random) {
   std::array<int, kSlots> items{};
@@ -19,4 +19,4 @@ std::array<int, MatchRound::kSlots> MatchRound::draw(engine::Random& random) {
   return items;
 }
 
-}  // namespace sparkle
+}  // namespace sparkle::learning

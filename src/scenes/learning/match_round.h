@@ -6,7 +6,7 @@
 
 #include "engine/ports/random.h"
 
-namespace sparkle {
+namespace sparkle::learning {
 
 class MatchRound {
  public:
@@ -23,4 +23,4 @@ class MatchRound {
   std::array<ItemSet, kSlots> UsedItemList;
 };
 
-}  // namespace sparkle
+}  // namespace sparkle::learning

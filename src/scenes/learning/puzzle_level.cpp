@@ -6,7 +6,7 @@
 #include "scenes/kit/motions.h"
 #include "scenes/kit/settings_menu.h"
 
-namespace sparkle {
+namespace sparkle::learning {
 namespace {
 
 enum Category { kFruit = 1, kVegetable, kFood, kToy, kAnimal, kBird };
@@ -85,4 +85,4 @@ void PuzzleLevel::openCategory(int category) {
 
 void PuzzleLevel::Back_Call() { goTo(SceneId::kLevelScreen, Transition::kCut); }
 
-}  // namespace sparkle
+}  // namespace sparkle::learning

@@ -5,7 +5,7 @@
 
 #include "scenes/kit/screen.h"
 
-namespace sparkle {
+namespace sparkle::learning {
 
 class PuzzleLevel final : public Screen {
  public:
@@ -23,4 +23,4 @@ class PuzzleLevel final : public Screen {
   Sprite* MoreAppsButton = nullptr;
 };
 
-}  // namespace sparkle
+}  // namespace sparkle::learning

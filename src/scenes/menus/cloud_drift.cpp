@@ -1,6 +1,6 @@
 #include "scenes/menus/cloud_drift.h"
 
-namespace sparkle {
+namespace sparkle::menus {
 namespace {
 
 struct Cloud {
@@ -46,4 +46,4 @@ std::array<Sprite*, 3> CloudDrift(Screen& screen, int z) {
   return sprites;
 }
 
-}  // namespace sparkle
+}  // namespace sparkle::menus

@@ -7,7 +7,7 @@
 #include "engine/director.h"
 #include "scenes/menus/cloud_drift.h"
 
-namespace sparkle {
+namespace sparkle::menus {
 namespace {
 
 // The window frame over a board, with a band for its caption.
@@ -147,4 +147,4 @@ void LevelScreen::keyReleased(int keyCode) {
   if (keyCode == engine::kBackKey) goTo(kMainScreen, Transition::kCut);
 }
 
-}  // namespace sparkle
+}  // namespace sparkle::menus

@@ -4,7 +4,7 @@
 #include "engine/scroll_view.h"
 #include "scenes/kit/screen.h"
 
-namespace sparkle {
+namespace sparkle::menus {
 
 class LevelScreen final : public Screen {
  public:
@@ -25,4 +25,4 @@ class LevelScreen final : public Screen {
   engine::ScrollView* BoardScroll = nullptr;
 };
 
-}  // namespace sparkle
+}  // namespace sparkle::menus

@@ -7,7 +7,7 @@
 #include "scenes/kit/motions.h"
 #include "scenes/menus/cloud_drift.h"
 
-namespace sparkle {
+namespace sparkle::menus {
 namespace {
 
 constexpr float kArtScale = 0.6f;
@@ -112,4 +112,4 @@ void MainScreen::keyReleased(int keyCode) {
   popup_.keyReleased(keyCode);
 }
 
-}  // namespace sparkle
+}  // namespace sparkle::menus

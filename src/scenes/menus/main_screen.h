@@ -4,7 +4,7 @@
 #include "scenes/kit/exit_popup.h"
 #include "scenes/kit/sound_switch.h"
 
-namespace sparkle {
+namespace sparkle::menus {
 
 class MainScreen final : public Screen {
  public:
@@ -25,4 +25,4 @@ class MainScreen final : public Screen {
   ExitPopup popup_;
 };
 
-}  // namespace sparkle
+}  // namespace sparkle::menus

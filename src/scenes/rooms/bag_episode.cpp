@@ -3,7 +3,7 @@
 #include "scenes/mechanics/cleaning/collect_stage.h"
 #include "scenes/mechanics/cleaning/tap_stage.h"
 
-namespace sparkle::cleaning {
+namespace sparkle::cleaning::rooms {
 namespace {
 
 struct BagItem {
@@ -145,4 +145,4 @@ void addBagEpisode(CleaningScene& scene) {
   scene.addStage<TapStage>(StageBagFull, tapOnClasp([bag, &things] { bag.closeOn(things); }));
 }
 
-}  // namespace sparkle::cleaning
+}  // namespace sparkle::cleaning::rooms

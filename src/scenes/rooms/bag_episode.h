@@ -4,7 +4,7 @@
 
 #include "scenes/mechanics/cleaning/cleaning_scene.h"
 
-namespace sparkle::cleaning {
+namespace sparkle::cleaning::rooms {
 
 inline constexpr int StageBagClosed = 9;
 inline constexpr int StageBagForward = 10;
@@ -14,4 +14,4 @@ inline constexpr int StageBagFull = 12;
 // Builds the bag and its things, and adds its four stages. The last arms the stage that follows.
 void addBagEpisode(CleaningScene& scene);
 
-}  // namespace sparkle::cleaning
+}  // namespace sparkle::cleaning::rooms

@@ -1,7 +1,7 @@
 // The bathroom, whose wall is cracked.
 #include "scenes/rooms/room.h"
 
-namespace sparkle::cleaning {
+namespace sparkle::cleaning::rooms {
 namespace {
 
 constexpr Furnishing kFurnishings[] = {
@@ -77,4 +77,4 @@ constexpr RoomLayout BathView{
     .exit = {.hand = {.at = {656, 376}, .fromBelow = true}, .leadsTo = SceneId::kBathPuzzle},
 };
 
-}  // namespace sparkle::cleaning
+}  // namespace sparkle::cleaning::rooms

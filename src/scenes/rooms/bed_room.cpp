@@ -1,7 +1,7 @@
 // The bedroom, whose mirror is broken.
 #include "scenes/rooms/room.h"
 
-namespace sparkle::cleaning {
+namespace sparkle::cleaning::rooms {
 namespace {
 
 constexpr Furnishing kFurnishings[] = {
@@ -63,4 +63,4 @@ constexpr RoomLayout BedRoom{
     .exit = {.hand = {.at = {878, 558}}, .leadsTo = SceneId::kBedPuzzle},
 };
 
-}  // namespace sparkle::cleaning
+}  // namespace sparkle::cleaning::rooms

@@ -2,7 +2,7 @@
 #include "scenes/rooms/bag_episode.h"
 #include "scenes/rooms/room.h"
 
-namespace sparkle::cleaning {
+namespace sparkle::cleaning::rooms {
 namespace {
 
 constexpr Furnishing kFurnishings[] = {
@@ -74,4 +74,4 @@ constexpr RoomLayout DrawingRoom{
              .stageLeaving = StageLeaving},
 };
 
-}  // namespace sparkle::cleaning
+}  // namespace sparkle::cleaning::rooms

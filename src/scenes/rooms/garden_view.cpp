@@ -2,7 +2,7 @@
 // away.
 #include "scenes/rooms/room.h"
 
-namespace sparkle::cleaning {
+namespace sparkle::cleaning::rooms {
 namespace {
 
 constexpr Furnishing kFurnishings[] = {
@@ -103,4 +103,4 @@ constexpr RoomLayout GardenView{
     .exit = {.hand = {.at = {615, 252}}, .leadsTo = SceneId::kGardenPuzzle},
 };
 
-}  // namespace sparkle::cleaning
+}  // namespace sparkle::cleaning::rooms

@@ -1,7 +1,7 @@
 // The guest room, whose picture is broken.
 #include "scenes/rooms/room.h"
 
-namespace sparkle::cleaning {
+namespace sparkle::cleaning::rooms {
 namespace {
 
 constexpr Furnishing kFurnishings[] = {
@@ -61,4 +61,4 @@ constexpr RoomLayout GuestRoom{
     .exit = {.hand = {.at = {436, 590}}, .leadsTo = SceneId::kGuestPuzzle},
 };
 
-}  // namespace sparkle::cleaning
+}  // namespace sparkle::cleaning::rooms

@@ -1,7 +1,7 @@
 // The hall, whose television is broken.
 #include "scenes/rooms/room.h"
 
-namespace sparkle::cleaning {
+namespace sparkle::cleaning::rooms {
 namespace {
 
 constexpr Furnishing kFurnishings[] = {
@@ -72,4 +72,4 @@ constexpr RoomLayout HallRoomView{
     .exit = {.hand = {.at = {915, 540}}, .leadsTo = SceneId::kHallPuzzle},
 };
 
-}  // namespace sparkle::cleaning
+}  // namespace sparkle::cleaning::rooms

@@ -1,7 +1,7 @@
 // The kitchen, whose wall is broken.
 #include "scenes/rooms/room.h"
 
-namespace sparkle::cleaning {
+namespace sparkle::cleaning::rooms {
 namespace {
 
 constexpr Furnishing kFurnishings[] = {
@@ -78,4 +78,4 @@ constexpr RoomLayout KitchenView{
     .exit = {.hand = {.at = {864, 492}, .fromBelow = true}, .leadsTo = SceneId::kKitchenPuzzle},
 };
 
-}  // namespace sparkle::cleaning
+}  // namespace sparkle::cleaning::rooms

@@ -1,7 +1,7 @@
 // The living room, whose telephone is broken.
 #include "scenes/rooms/room.h"
 
-namespace sparkle::cleaning {
+namespace sparkle::cleaning::rooms {
 namespace {
 
 constexpr Furnishing kFurnishings[] = {
@@ -66,4 +66,4 @@ constexpr RoomLayout LivingRoom{
     .exit = {.hand = {.at = {290, 480}}, .leadsTo = SceneId::kLivingPuzzle},
 };
 
-}  // namespace sparkle::cleaning
+}  // namespace sparkle::cleaning::rooms

@@ -3,7 +3,7 @@
 #include "scenes/mechanics/cleaning/garbage_stage.h"
 #include "scenes/mechanics/cleaning/swipe_stage.h"
 
-namespace sparkle::cleaning {
+namespace sparkle::cleaning::rooms {
 namespace {
 
 // Behind the dustbin.
@@ -50,4 +50,4 @@ void Room::skipPutAway() {
   run(delay(PutAwayStage::kPause), armStage());
 }
 
-}  // namespace sparkle::cleaning
+}  // namespace sparkle::cleaning::rooms

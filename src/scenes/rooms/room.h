@@ -8,7 +8,7 @@
 #include "scenes/mechanics/cleaning/tap_stage.h"
 #include "scenes/mechanics/cleaning/wall_stages.h"
 
-namespace sparkle::cleaning {
+namespace sparkle::cleaning::rooms {
 
 struct Furnishing {
   Prop prop;
@@ -62,4 +62,4 @@ class Room final : public CleaningScene {
 extern const RoomLayout BedRoom, BathView, HallRoomView, KitchenView, ToyView, GardenView,
     LivingRoom, GuestRoom, DrawingRoom;
 
-}  // namespace sparkle::cleaning
+}  // namespace sparkle::cleaning::rooms

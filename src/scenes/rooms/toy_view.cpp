@@ -1,7 +1,7 @@
 // The toy room, whose clown is broken.
 #include "scenes/rooms/room.h"
 
-namespace sparkle::cleaning {
+namespace sparkle::cleaning::rooms {
 namespace {
 
 constexpr Furnishing kFurnishings[] = {
@@ -74,4 +74,4 @@ constexpr RoomLayout ToyView{
     .exit = {.hand = {.at = {555, 424}}, .leadsTo = SceneId::kToyPuzzle},
 };
 
-}  // namespace sparkle::cleaning
+}  // namespace sparkle::cleaning::rooms

@@ -9,6 +9,8 @@
 namespace sparkle::test {
 namespace {
 
+using namespace learning;
+
 class Alphabet : public testing::Test {
  protected:
   void playToLetter(char letter) {
@@ -20,9 +22,7 @@ class Alphabet : public testing::Test {
     rig.audio.played.clear();
     for (const auto& part : parts()) {
       if (!part.isMissing()) continue;
-      rig.press(part.PartThumb->position());
-      rig.move(part.PartTarget->position());
-      rig.lift();
+      rig.carry(part.PartThumb->position(), part.PartTarget->position());
     }
   }
 
@@ -69,7 +69,7 @@ TEST_F(Alphabet, ZIsCheeredAndRecordedOnlyAfterTheBalloons) {
   playToLetter('Z');
   finishLetter();
   rig.wait(5s);
-  EXPECT_EQ(rig.scene().SceneStage, BalloonState);
+  EXPECT_EQ(rig.stage(), BalloonState);
   EXPECT_EQ(rig.timesPlayed("cheer_star.mp3"), 0);
   EXPECT_EQ(rig.settings.get("Unlock_3"), 0);
   ASSERT_TRUE(rig.waitUntil([&] { return rig.settings.get("Unlock_3") == 103; }));

@@ -9,6 +9,8 @@
 namespace sparkle::test {
 namespace {
 
+using namespace learning;
+
 TEST(MatchRound, ItemsDifferAndASlotRepeatsOnlyOnceItHasRunOut) {
   int earlyRestarts = 0;
   for (unsigned seed = 0; seed < 50; ++seed) {

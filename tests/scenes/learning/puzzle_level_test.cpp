@@ -6,6 +6,8 @@
 namespace sparkle::test {
 namespace {
 
+using namespace learning;
+
 TEST(PuzzleLevel, ATileBouncesAsksForAnAdAndOpensItsCategory) {
   Rig rig;
   int category = 0;

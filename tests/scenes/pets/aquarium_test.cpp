@@ -35,11 +35,7 @@ class Tank : public testing::Test {
     rig.tap("Fishing_net_thumb.png");
     rig.wait(3.1s);
   }
-  void drag(const Node& node, Vec2 to) {
-    rig.press(centreOf(node));
-    rig.move(to);
-    rig.lift();
-  }
+  void drag(const Node& node, Vec2 to) { rig.carry(centreOf(node), to); }
   void stroke(int times) {
     while (times-- > 0) rig.move(kOnTheGlass + Vec2{0, static_cast<float>(times % 2)});
   }
@@ -166,7 +162,7 @@ TEST_F(Tank, APassTakes255StrokesOnTheGlassAndEndsOnTheLift) {
 TEST_F(Tank, TheSpongeTakesDirtAndDropsAndIsSilentOnDryGlass) {
   reach(kSponge);
   const Sprite& drop = rig.sprite("Drop.png");
-  rig.press(centreOf(rig.sprite("SpongeUse.png")));
+  rig.take("SpongeUse.png");
   stroke(51);
   EXPECT_EQ(scene().glassDirt.opacity(), 204);
   EXPECT_EQ(drop.opacity(), 204);

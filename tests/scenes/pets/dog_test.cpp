@@ -22,9 +22,7 @@ class Dog : public Cleaning {
   }
   void place(std::size_t index) {
     const Vec2 target = decoration(index).DecorTarget.position();
-    rig.press(decoration(index).DecorThumb.position());
-    rig.move(target);
-    rig.lift();
+    rig.carry(decoration(index).DecorThumb.position(), target);
   }
 };
 

@@ -11,9 +11,9 @@ using namespace repair::drawing_room;
 constexpr Vec2 kNowhere{760, 60};
 constexpr Vec2 kButtonSlots[] = {{960, 220}, {940, 150}, {1015, 220}, {995, 150}};
 
-class DrawingPuzzleTest : public testing::Test {
+class DrawingPuzzle : public testing::Test {
  protected:
-  void playToStep(Step step) {
+  void reach(Step step) {
     playTo(rig, SceneId::kDrawingPuzzle, step);
     rig.timeUntilTouches();
     rig.step();
@@ -27,7 +27,7 @@ class DrawingPuzzleTest : public testing::Test {
   RepairRig rig;
 };
 
-TEST_F(DrawingPuzzleTest, OnlyTheTowelAnswersOnceTheToolsAreInAndItBringsTheHand) {
+TEST_F(DrawingPuzzle, OnlyTheTowelAnswersOnceTheToolsAreInAndItBringsTheHand) {
   rig.open(SceneId::kDrawingPuzzle);
   rig.waitUntil([&] { return rig.stage() == kWipeGuitar; });
   EXPECT_EQ(rig.timeUntilTouches(), 1.75);
@@ -42,8 +42,8 @@ TEST_F(DrawingPuzzleTest, OnlyTheTowelAnswersOnceTheToolsAreInAndItBringsTheHand
   EXPECT_TRUE(rig.shows("Handd.png"));
 }
 
-TEST_F(DrawingPuzzleTest, AfterOneWeldOnlyTheOtherCrackIsMarked) {
-  playToStep(kWeldCracks);
+TEST_F(DrawingPuzzle, AfterOneWeldOnlyTheOtherCrackIsMarked) {
+  reach(kWeldCracks);
   const Vec2 tipToFinger{90, -80};
   const Vec2 longCrack = centreOf(rig.sprite("Creck_01.png"));
   const Vec2 shortCrack = centreOf(rig.sprite("Creck_02.png"));
@@ -62,8 +62,8 @@ TEST_F(DrawingPuzzleTest, AfterOneWeldOnlyTheOtherCrackIsMarked) {
   EXPECT_EQ(rig.stage(), kFitButtons);
 }
 
-TEST_F(DrawingPuzzleTest, ButtonsFlyOneAtATimeInAnyOrderAndEachCountsOnce) {
-  playToStep(kFitButtons);
+TEST_F(DrawingPuzzle, ButtonsFlyOneAtATimeInAnyOrderAndEachCountsOnce) {
+  reach(kFitButtons);
   const Vec2 lowestPeg{602, 446};
   const int clicksBefore = rig.timesPlayed("BtnClick.mp3");
   for (const Vec2 tap : {kButtonSlots[3], lowestPeg, kButtonSlots[0], kButtonSlots[2]}) {
@@ -78,8 +78,8 @@ TEST_F(DrawingPuzzleTest, ButtonsFlyOneAtATimeInAnyOrderAndEachCountsOnce) {
   EXPECT_EQ(rig.stage(), kTapGuitar);
 }
 
-TEST_F(DrawingPuzzleTest, TheGuitarWaitsForTheHandAndIsPraisedTwice) {
-  playToStep(kTapGuitar);
+TEST_F(DrawingPuzzle, TheGuitarWaitsForTheHandAndIsPraisedTwice) {
+  reach(kTapGuitar);
   const Vec2 onGuitar{376, 300};
   rig.tap(onGuitar);
   ASSERT_TRUE(rig.waitUntil([&] { return rig.shows("Handd.png"); }));
@@ -94,8 +94,8 @@ TEST_F(DrawingPuzzleTest, TheGuitarWaitsForTheHandAndIsPraisedTwice) {
   EXPECT_NEAR(rig.timeUntil([&] { return rig.shows("Guiter.png"); }), 2, 0.06);
 }
 
-TEST_F(DrawingPuzzleTest, APotTappedBeforeTheHandComesBringsNoHand) {
-  playToStep(kBackInRoom);
+TEST_F(DrawingPuzzle, APotTappedBeforeTheHandComesBringsNoHand) {
+  reach(kBackInRoom);
   ASSERT_FALSE(rig.shows("Handd.png"));
   rig.tap("Flower_1.png");
   EXPECT_EQ(rig.timeUntilTouches(), 2.25);
@@ -103,8 +103,8 @@ TEST_F(DrawingPuzzleTest, APotTappedBeforeTheHandComesBringsNoHand) {
   EXPECT_FALSE(rig.shows("Handd.png") || rig.shows("FlwrShadow_1.png"));
 }
 
-TEST_F(DrawingPuzzleTest, AFlowerTakenOffItsStemHasToBePlacedAgain) {
-  playToStep(kPlaceFlowers);
+TEST_F(DrawingPuzzle, AFlowerTakenOffItsStemHasToBePlacedAgain) {
+  reach(kPlaceFlowers);
   const Sprite& first = rig.sprite("SetFlower_1.png");
   carryFlower(1, 5);
   EXPECT_EQ(first.position(), (Vec2{975, 545})) << "another flower's stem does not take it";

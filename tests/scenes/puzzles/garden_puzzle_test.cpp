@@ -10,7 +10,7 @@ using namespace repair::garden;
 
 class GardenPuzzle : public testing::Test {
  protected:
-  void startAt(int step) { playTo(rig, SceneId::kGardenPuzzle, step); }
+  void reach(int step) { playTo(rig, SceneId::kGardenPuzzle, step); }
   void carry(std::string_view picture, Place to) { rig.carry(picture, rig.at(to)); }
 
   // Which marks show, in the order in which they are glued.
@@ -43,7 +43,7 @@ TEST_F(GardenPuzzle, ATowelCaughtAsItSlidesInHasOneMeterAndDoesNotPulse) {
 }
 
 TEST_F(GardenPuzzle, EachTapOnTheRestingTubeGluesOneCrack) {
-  startAt(kTakeGlue);
+  reach(kTakeGlue);
   rig.tap("Giue_Tube.png");
   for (const std::string_view glued : {"#..", "##.", "###"}) {
     const int before = rig.stage();
@@ -58,7 +58,7 @@ TEST_F(GardenPuzzle, EachTapOnTheRestingTubeGluesOneCrack) {
 }
 
 TEST_F(GardenPuzzle, ABenchPartFitsOnlyItsOwnPlaceAndCoversItsOwnGlue) {
-  startAt(kPlaceBenchParts);
+  reach(kPlaceBenchParts);
   carry("B_Part_1.png", Uniform{680, 186});
   EXPECT_EQ(rig.sprite("B_Part_1.png").position(), rig.at(Uniform{1000, 500}));
   EXPECT_EQ(glue(), "###");
@@ -79,7 +79,7 @@ TEST_F(GardenPuzzle, ANailIsSetByItsPointAndGoesBackIfDroppedElsewhere) {
     std::string_view tin;
     Place marker;
   };
-  startAt(kSetFirstNail);
+  reach(kSetFirstNail);
   for (const Case nail : {Case{kSetFirstNail, "ScruTool_1.png", Stretched{522, 365}},
                           Case{kSetSecondNail, "ScruTool_2.png", Stretched{560, 301}}}) {
     carry(nail.tin, nail.marker);
@@ -98,7 +98,7 @@ TEST_F(GardenPuzzle, EachWaitLastsAsLongAsWhatIsShown) {
   const auto on = [&](std::string_view picture) { return centreOf(rig.sprite(picture)); };
   constexpr double kSlack = 0.11;
 
-  startAt(kGlueThirdCrack);
+  reach(kGlueThirdCrack);
   EXPECT_NEAR(waitAfterTap(on("GlueTube.png")), 2.75, kSlack);
   carry("B_Part_1.png", Uniform{556, 390});
   carry("B_Part_2.png", Uniform{556, 342});
@@ -121,7 +121,7 @@ TEST_F(GardenPuzzle, EachWaitLastsAsLongAsWhatIsShown) {
 }
 
 TEST_F(GardenPuzzle, TheStatueWaitsForItsTurn) {
-  startAt(kTapHammock);
+  reach(kTapHammock);
   rig.tap("StachuCut.png");
   EXPECT_EQ(rig.stage(), kTapHammock);
   EXPECT_FALSE(rig.sprite("StatueBg.png").isVisible());

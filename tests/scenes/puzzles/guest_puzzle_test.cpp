@@ -36,11 +36,6 @@ class GuestPuzzle : public testing::Test {
     }
     return pieces;
   }
-  void carry(Vec2 from, Vec2 to) {
-    rig.press(from);
-    rig.move(to);
-    rig.lift();
-  }
   // The clock's parts and their targets share their pictures.
   const Sprite* spriteAt(std::string_view picture, Vec2 point) const {
     const Sprite* found = nullptr;
@@ -69,11 +64,11 @@ TEST_F(GuestPuzzle, EachOfTheNineShufflesFillsTheGridWithNoPieceAtHome) {
 TEST_F(GuestPuzzle, APieceSwapsWithTheOneItIsDroppedOnAndOtherwiseGoesBack) {
   openJigsaw();
   Grid expected = grid();
-  carry(cell(4), cell(4) + Vec2{90, 50});
-  carry(cell(4), {60, 60});
+  rig.carry(cell(4), cell(4) + Vec2{90, 50});
+  rig.carry(cell(4), {60, 60});
   EXPECT_EQ(grid(), expected);
 
-  carry(cell(4), cell(8) + Vec2{-90, 50});
+  rig.carry(cell(4), cell(8) + Vec2{-90, 50});
   std::swap(expected[4], expected[8]);
   EXPECT_EQ(grid(), expected);
 
@@ -114,7 +109,7 @@ TEST_F(GuestPuzzle, AClockPartShowsItsOutlineWhileHeldAndSticksOnlyThere) {
   EXPECT_EQ(target->opacity(), 0);
   EXPECT_TRUE(spriteAt("BigRound.png", slot));
 
-  carry(slot, target->position());
+  rig.carry(slot, target->position());
   rig.wait(0.1s);
   EXPECT_EQ(target->opacity(), 255);
   EXPECT_FALSE(spriteAt("BigRound.png", slot));
@@ -128,7 +123,7 @@ TEST_F(GuestPuzzle, TheClockRunsOnceItsFourthPartIsIn) {
   EXPECT_EQ(rig.timeUntilTouches(), 1.75);
   for (const float y : {168.f, 290.f, 350.f, 480.f}) {
     EXPECT_EQ(rig.stage(), kPlaceClockParts);
-    carry({1000, y}, {568, 320});
+    rig.carry({1000, y}, {568, 320});
   }
   EXPECT_NEAR(rig.timeUntil([&] { return rig.stage() == BalloonState; }), 2, 0.06);
   EXPECT_FALSE(rig.shows("BigWatch.png"));

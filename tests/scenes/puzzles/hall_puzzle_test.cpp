@@ -10,15 +10,11 @@ using namespace repair::hall;
 
 constexpr Vec2 kNowhere{60, 200};
 
-class HallPuzzleTest : public testing::Test {
+class HallPuzzle : public testing::Test {
  protected:
-  void playToStep(Step step) { playTo(rig, SceneId::kHallPuzzle, step); }
+  void reach(Step step) { playTo(rig, SceneId::kHallPuzzle, step); }
 
-  void drag(const Sprite& sprite, Vec2 to) {
-    rig.press(centreOf(sprite));
-    rig.move(to);
-    rig.lift();
-  }
+  void drag(const Sprite& sprite, Vec2 to) { rig.carry(centreOf(sprite), to); }
 
   bool pulses(const Sprite& sprite) {
     const float width = sprite.box().width();
@@ -29,7 +25,7 @@ class HallPuzzleTest : public testing::Test {
   RepairRig rig;
 };
 
-TEST_F(HallPuzzleTest, TouchesAreOffForJustAsLongAsEachStepIsPresented) {
+TEST_F(HallPuzzle, TouchesAreOffForJustAsLongAsEachStepIsPresented) {
   rig.open(SceneId::kHallPuzzle);
   const std::vector<Pause> expected{
       {kTakeScreenOff, 2, 4},      {kFirstPlug, 0.5, 0},   {kTurnFirstScrew, 0.25, 0},
@@ -38,8 +34,8 @@ TEST_F(HallPuzzleTest, TouchesAreOffForJustAsLongAsEachStepIsPresented) {
   EXPECT_EQ(rig.pausesOfAPlay(), expected);
 }
 
-TEST_F(HallPuzzleTest, AThumbShowsWhatIsLeftInItAndTakesBackAMiss) {
-  playToStep(kFirstPlug);
+TEST_F(HallPuzzle, AThumbShowsWhatIsLeftInItAndTakesBackAMiss) {
+  reach(kFirstPlug);
   const Sprite& thumb = rig.sprite("PortThumb.png");
 
   rig.press(centreOf(thumb));
@@ -66,8 +62,8 @@ TEST_F(HallPuzzleTest, AThumbShowsWhatIsLeftInItAndTakesBackAMiss) {
   EXPECT_EQ(thumb.picture(), "PortThumb3.png");
 }
 
-TEST_F(HallPuzzleTest, AScrewTurnsForThreeSecondsAndIgnoresMoreTaps) {
-  playToStep(kTurnFirstScrew);
+TEST_F(HallPuzzle, AScrewTurnsForThreeSecondsAndIgnoresMoreTaps) {
+  reach(kTurnFirstScrew);
   const Sprite& screwdriver = rig.sprite("Scruw_Driver_01.png");
 
   rig.tap(centreOf(screwdriver));
@@ -85,8 +81,8 @@ TEST_F(HallPuzzleTest, AScrewTurnsForThreeSecondsAndIgnoresMoreTaps) {
   EXPECT_TRUE(rig.shows("Handd.png"));
 }
 
-TEST_F(HallPuzzleTest, APartFitsOnlyItsOwnOutlineAndThenStaysIn) {
-  playToStep(kPlaceParts);
+TEST_F(HallPuzzle, APartFitsOnlyItsOwnOutlineAndThenStaysIn) {
+  reach(kPlaceParts);
   const Sprite& part = rig.sprite("PnlPart_4.png");
   const Vec2 outline = centreOf(rig.sprite("ShadowPart_4.png"));
 
@@ -102,8 +98,8 @@ TEST_F(HallPuzzleTest, APartFitsOnlyItsOwnOutlineAndThenStaysIn) {
   EXPECT_EQ(rig.stage(), kPlaceParts);
 }
 
-TEST_F(HallPuzzleTest, TheWeldGoesOnWhereItStoppedAndEndsWithTheLift) {
-  playToStep(kWeldCrack);
+TEST_F(HallPuzzle, TheWeldGoesOnWhereItStoppedAndEndsWithTheLift) {
+  reach(kWeldCrack);
   const Sprite& welder = rig.sprite("Velder.png");
   const Sprite& crack = rig.sprite("Welding_Creck_part.png");
   const Vec2 tipOnCrack = centreOf(crack) + Vec2{90, -80};
@@ -124,8 +120,8 @@ TEST_F(HallPuzzleTest, TheWeldGoesOnWhereItStoppedAndEndsWithTheLift) {
   EXPECT_EQ(rig.stage(), kLayNet);
 }
 
-TEST_F(HallPuzzleTest, TheNetEndsTheRepairsAndNothingOfThemIsLeftOverTheRoom) {
-  playToStep(kLayNet);
+TEST_F(HallPuzzle, TheNetEndsTheRepairsAndNothingOfThemIsLeftOverTheRoom) {
+  reach(kLayNet);
   rig.wait(0.1s);
   const Sprite& net = rig.sprite("NetThumb.png");
   EXPECT_TRUE(pulses(net));

@@ -12,7 +12,7 @@ using namespace repair::kitchen;
 
 class KitchenPuzzle : public testing::Test {
  protected:
-  void playTo(int step) { test::playTo(rig, SceneId::kKitchenPuzzle, step); }
+  void reach(int step) { playTo(rig, SceneId::kKitchenPuzzle, step); }
 
   RepairRig rig;
 };
@@ -39,13 +39,13 @@ TEST_F(KitchenPuzzle, TouchesAreOffForJustAsLongAsEachStepIsPresented) {
 
 TEST_F(KitchenPuzzle, ATileMustBeDroppedMoreExactlyThanANozzle) {
   const Vec2 beside{40, 0};
-  playTo(kPlaceTiles);
+  reach(kPlaceTiles);
   rig.wait(2.1s);
   rig.carry("ThumbWall_2.png", Vec2{508.7f, 478} + beside);
   EXPECT_FALSE(rig.shows("UseWall_2.png"));
   EXPECT_EQ(rig.sprite("ThumbWall_2.png").position(), (Vec2{1000, 425}));
 
-  playTo(kPlaceNozzles);
+  reach(kPlaceNozzles);
   rig.wait(2.1s);
   rig.carry("NozzleThumb_5.png", Vec2{494, 160} + beside);
   EXPECT_EQ(rig.sprite("NozzleUse_5.png").position(), (Vec2{494, 160}));
@@ -60,7 +60,7 @@ TEST_F(KitchenPuzzle, TheLastPieceCaughtOnItsWayInStaysWhereItIsPlaced) {
                 {kPlaceNozzles, "NozzleThumb_5.png", "NozzleUse_5.png", {494, 160}}};
   for (const auto& piece : kCases) {
     SCOPED_TRACE(piece.thumb);
-    playTo(piece.step);
+    reach(piece.step);
     const Sprite& thumb = rig.sprite(piece.thumb);
     ASSERT_TRUE(rig.waitUntil([&] { return thumb.position().x < 1100; }));
     ASSERT_TRUE(thumb.hasActions());
@@ -71,16 +71,16 @@ TEST_F(KitchenPuzzle, TheLastPieceCaughtOnItsWayInStaysWhereItIsPlaced) {
 }
 
 TEST_F(KitchenPuzzle, TheSinkAndTheLampOpenOnlyInTheirTurn) {
-  playTo(kPlaceTiles);
+  reach(kPlaceTiles);
   rig.tap("WassBasin2.png");
   EXPECT_EQ(rig.stage(), kPlaceTiles);
 
-  playTo(kTapSink);
+  reach(kTapSink);
   EXPECT_FALSE(rig.shows("Wall_Broken.png"));
   rig.tap("Kitchen_off.png");
   EXPECT_EQ(rig.stage(), kTapSink);
 
-  playTo(kTapLamp);
+  reach(kTapLamp);
   EXPECT_TRUE(rig.sprite("Handd.png").isVisible());
   rig.tap("WassBasin1.png");
   EXPECT_EQ(rig.stage(), kTapLamp);
@@ -90,7 +90,7 @@ TEST_F(KitchenPuzzle, TheSinkAndTheLampOpenOnlyInTheirTurn) {
 }
 
 TEST_F(KitchenPuzzle, TheLampLightsAfterTheLastWireAndTheDecorationsFollow) {
-  playTo(repair::Wiring{}.pairs.back().stage);
+  reach(repair::Wiring{}.pairs.back().stage);
   rig.press({504, 274});
   rig.move({596, 368});
   rig.wait(1.4s);
@@ -115,7 +115,7 @@ TEST_F(KitchenPuzzle, FiveTapsLaySixThingsAndTenMoreFillTheBasket) {
     EXPECT_TRUE(rig.shows(thing)) << thing;
     EXPECT_FALSE(rig.shows(thumb)) << thumb;
   };
-  playTo(kLayTable);
+  reach(kLayTable);
   for (int n = 1; n <= 5; ++n) {
     EXPECT_EQ(rig.shows("DecoUse_6.png"), n > 1);
     take(numbered("DecoThumb_", n), numbered("DecoUse_", n));

@@ -14,7 +14,7 @@ using namespace repair::living_room;
 
 class LivingPuzzle : public testing::Test {
  protected:
-  void startAt(int step) { playTo(rig, SceneId::kLivingPuzzle, step); }
+  void reach(int step) { playTo(rig, SceneId::kLivingPuzzle, step); }
   void goOnTo(int step) { ASSERT_TRUE(Driver(rig).playToStage(step)); }
 
   RepairRig rig;
@@ -39,7 +39,7 @@ TEST_F(LivingPuzzle, ATowelTakenOnItsWayInHasItsMeterAndDoesNotPulse) {
 }
 
 TEST_F(LivingPuzzle, TheGlueWaitsItsTurnAndMendsCrackAndHandset) {
-  startAt(kWipePhone);
+  reach(kWipePhone);
   rig.wait(1.5s);
   rig.take("Giue_Tube.png");
   EXPECT_EQ(rig.scene().DragTarget, kNothingHeld);
@@ -58,7 +58,7 @@ TEST_F(LivingPuzzle, TheGlueWaitsItsTurnAndMendsCrackAndHandset) {
 }
 
 TEST_F(LivingPuzzle, TheKeysGoBackInOrderAndLeaveWithTheCloseUp) {
-  startAt(kTapFirstKey);
+  reach(kTapFirstKey);
   rig.tap("BigNumber_2.png");
   EXPECT_EQ(rig.stage(), kTapFirstKey);
 
@@ -92,7 +92,7 @@ TEST_F(LivingPuzzle, ANeedleBroughtToTheHandsFingertipSewsThePillowInAnyWindow) 
 TEST_F(LivingPuzzle, PiecesFitOnlyTheirOwnGapAndTheSecondPairWaitsForTheFirst) {
   constexpr Vec2 kFirstGap{284, 356};
   constexpr Vec2 kSecondGap{622, 488};
-  startAt(kPlacePieces);
+  reach(kPlacePieces);
   const Sprite& first = rig.sprite("BigFrem_1.png");
   const Rect inPanel = first.box();
   rig.carry("BigFrem_1.png", kSecondGap);
@@ -111,7 +111,7 @@ TEST_F(LivingPuzzle, PiecesFitOnlyTheirOwnGapAndTheSecondPairWaitsForTheFirst) {
 }
 
 TEST_F(LivingPuzzle, TheBalloonsRiseOverTheMendedRoom) {
-  startAt(kFrameMended);
+  reach(kFrameMended);
   for (const auto* mended : {"Phone.png", "Pillow_Complet.png", "Frem.png"}) {
     EXPECT_TRUE(rig.shows(mended)) << mended;
   }

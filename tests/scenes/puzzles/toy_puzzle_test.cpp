@@ -12,7 +12,7 @@ using namespace repair::toy_room;
 
 class ToyPuzzle : public testing::Test {
  protected:
-  void startAt(int step) { playTo(rig, SceneId::kToyPuzzle, step); }
+  void reach(int step) { playTo(rig, SceneId::kToyPuzzle, step); }
   void goOnTo(int step) { ASSERT_TRUE(Driver(rig).playToStage(step)); }
   void moveTo(Place place) { rig.move(rig.at(place)); }
 
@@ -29,7 +29,7 @@ class ToyPuzzle : public testing::Test {
 };
 
 TEST_F(ToyPuzzle, ANeedleBroughtToTheHandSewsTheTear) {
-  startAt(kSewTear);
+  reach(kSewTear);
   rig.take("JNeedle.png");
   const Sprite& hand = rig.sprite("Handd.png");
   ASSERT_TRUE(hand.isVisible());
@@ -47,7 +47,7 @@ TEST_F(ToyPuzzle, OnlyTheSewingToolWhoseTurnItIsCanBeTaken) {
   constexpr std::pair<int, std::string_view> kTurns[] = {{kSewTear, "JNeedle.png"},
                                                          {kCutThreads, "scissors_Panle.png"},
                                                          {kIronSeam, "Iron_Panle.png"}};
-  startAt(kSewTear);
+  reach(kSewTear);
   for (const auto& [turn, due] : kTurns) {
     goOnTo(turn);
     rig.wait(0.6s);
@@ -69,7 +69,7 @@ TEST_F(ToyPuzzle, TheHandShowsOverAHeldSewingToolButUnderTheHeldButton) {
     });
     return front == &rig.sprite(picture);
   };
-  startAt(kPlaceButton);
+  reach(kPlaceButton);
   rig.wait(1.5s);
   rig.take("Joker_Btn.png");
   EXPECT_TRUE(isOverTheHand("Joker_Btn.png"));
@@ -81,7 +81,7 @@ TEST_F(ToyPuzzle, TheHandShowsOverAHeldSewingToolButUnderTheHeldButton) {
 }
 
 TEST_F(ToyPuzzle, AFallingThreadCanBeCutAgainAndHoldsTheStepUp) {
-  startAt(kCutThreads);
+  reach(kCutThreads);
   rig.wait(0.6s);
   constexpr Stretched kOnBothEnds{375, 460};
   rig.take("scissors_Panle.png");
@@ -101,7 +101,7 @@ TEST_F(ToyPuzzle, HeartAndScrewsShowOnlyWithTheRobotsOwnView) {
   struct Case {
     int step, hearts, screws;
   };
-  startAt(kPlaceButton);
+  reach(kPlaceButton);
   for (const Case expected :
        {Case{kPlaceButton, 0, 0}, Case{kTapRobot, 0, 0}, Case{kTapEar, 1, 0}, Case{kTapHeart, 1, 2},
         Case{kJoinFirstWire, 0, 0}, Case{kTapCar, 0, 0}, Case{kSprayCar, 0, 0}}) {
@@ -113,7 +113,7 @@ TEST_F(ToyPuzzle, HeartAndScrewsShowOnlyWithTheRobotsOwnView) {
 }
 
 TEST_F(ToyPuzzle, TheRewiredRobotShowsHisLiveHeartBeforeHisViewCloses) {
-  startAt(kJoinThirdWire);
+  reach(kJoinThirdWire);
   ASSERT_TRUE(Driver(rig).playUntil([&] { return rig.stage() == kTapCar; }));
   rig.wait(1.3s);
   EXPECT_EQ(countShown("RobotHeart.png"), 1);
@@ -125,7 +125,7 @@ TEST_F(ToyPuzzle, TheRewiredRobotShowsHisLiveHeartBeforeHisViewCloses) {
 }
 
 TEST_F(ToyPuzzle, TheFlameRoarsAnywhereAndOneContactCountsAtTheLift) {
-  startAt(kWeldLeftHand);
+  reach(kWeldLeftHand);
   rig.take("Welding.png");
   moveTo(Uniform{800, 300});
   ASSERT_EQ(rig.audio.looping.size(), 1u);
@@ -148,7 +148,7 @@ TEST_F(ToyPuzzle, ADroppedScrewReturnsToThePanelAndTheOpenHolesStay) {
     std::string_view before, held;
     int holes;
   };
-  startAt(kSetFirstScrew);
+  reach(kSetFirstScrew);
   for (const Case screw : {Case{kSetFirstScrew, "Skru_1.png", "Skru_2.png", 2},
                            Case{kSetSecondScrew, "Skru_2.png", "Skru_3.png", 1}}) {
     goOnTo(screw.step);
@@ -163,7 +163,7 @@ TEST_F(ToyPuzzle, ADroppedScrewReturnsToThePanelAndTheOpenHolesStay) {
 }
 
 TEST_F(ToyPuzzle, AHammerTappedBeforeItPulsesStillDrivesTheScrewAtItsPace) {
-  startAt(kSetFirstScrew);
+  reach(kSetFirstScrew);
   rig.carry("Skru_1.png", rig.at(Uniform{450, 480}));
   rig.tap("Hammer.png");
   ASSERT_EQ(rig.stage(), kStrikeFirstScrew);
@@ -179,7 +179,7 @@ TEST_F(ToyPuzzle, AHammerTappedBeforeItPulsesStillDrivesTheScrewAtItsPace) {
 }
 
 TEST_F(ToyPuzzle, TheSprayMarksOnlyDrySpotsAndOnlyWhileItIsHeld) {
-  startAt(kSprayCar);
+  reach(kSprayCar);
   rig.take("WaterSpray.png");
   EXPECT_EQ(countShown("BlueHint.png"), 8);
   moveTo(Uniform{339, 323});

@@ -8,27 +8,21 @@
 namespace sparkle::test {
 namespace {
 
-using namespace washing;
+using namespace car_wash;
 
 constexpr Vec2 kOnTheCar{600, 400};
 constexpr Vec2 kOffTheCar{600, 40};
 constexpr Vec2 kHoseGrip{1080, 100};
 constexpr Vec2 kSprayReach{-200, 40};
 
-class CarWashTest : public testing::Test {
+class CarWash : public testing::Test {
  protected:
-  void playToStage(cleaning::ToolCodes codes) { playTo(rig, SceneId::kCarWashView, codes.stage); }
-  int stage() const { return rig.scene().SceneStage; }
-  void take(std::string_view tool) { rig.press(centreOf(rig.sprite(tool))); }
+  void reach(cleaning::ToolCodes codes) { playTo(rig, SceneId::kCarWashView, codes.stage); }
 
   std::vector<const Sprite*> all(std::string_view picture) {
     SeededRandom random(1);
     Memory memory;
     return Sight(rig.screen(), random, memory).all(picture);
-  }
-
-  void rub(Vec2 point, int moves) {
-    for (int i = 0; i < moves; ++i) rig.move(point + Vec2{i % 2 ? 1.f : -1.f, 0});
   }
 
   int sprays() {
@@ -40,10 +34,10 @@ class CarWashTest : public testing::Test {
   Rig rig;
 };
 
-TEST_F(CarWashTest, TheSoapPopsOnePatchAMoveAndMustWaitForTheLastToSettle) {
-  playToStage(StageSoap);
+TEST_F(CarWash, TheSoapPopsOnePatchAMoveAndMustWaitForTheLastToSettle) {
+  reach(StageSoap);
   const auto foam = all("Soap_Foam.png");
-  take("SoapTool.png");
+  rig.take("SoapTool.png");
   rig.move(foam[18]->position());
   EXPECT_EQ(std::ranges::count(foam, 255, &Sprite::opacity), 1);
   EXPECT_EQ(foam[15]->opacity(), 255) << "the first of those under the soap";
@@ -58,15 +52,15 @@ TEST_F(CarWashTest, TheSoapPopsOnePatchAMoveAndMustWaitForTheLastToSettle) {
   ASSERT_EQ(std::ranges::count(foam, 0, &Sprite::opacity), 0);
   rig.lift();
   rig.wait(1s);
-  EXPECT_EQ(stage(), StageSoap.stage);
+  EXPECT_EQ(rig.stage(), StageSoap.stage);
 
   rig.tap("SoapTool.png");
   rig.wait(0.1s);
-  EXPECT_EQ(stage(), StageRinse.stage);
+  EXPECT_EQ(rig.stage(), StageRinse.stage);
 }
 
-TEST_F(CarWashTest, TheHoseRunsFromPickToLiftAndWashingTheMudOffDoesNotEndTheRinse) {
-  playToStage(StageRinse);
+TEST_F(CarWash, TheHoseRunsFromPickToLiftAndWashingTheMudOffDoesNotEndTheRinse) {
+  reach(StageRinse);
   const int bursts = rig.timesPlayed("particle.mp3");
   rig.press(kHoseGrip);
   rig.move(kOffTheCar);
@@ -74,20 +68,20 @@ TEST_F(CarWashTest, TheHoseRunsFromPickToLiftAndWashingTheMudOffDoesNotEndTheRin
   ASSERT_EQ(rig.audio.looping.size(), 1u);
   EXPECT_EQ(rig.audio.looping.begin()->second, "add_powder.mp3");
 
-  rub(kOnTheCar - kSprayReach, 300);
+  rig.rubAt(kOnTheCar - kSprayReach, 300);
   rig.lift();
   rig.wait(0.1s);
   EXPECT_EQ(rig.sprite("Car_Dirt.png").opacity(), 0);
   EXPECT_EQ(rig.timesPlayed("particle.mp3"), bursts + 1);
   EXPECT_EQ(sprays(), 0);
-  EXPECT_EQ(stage(), StageRinse.stage);
+  EXPECT_EQ(rig.stage(), StageRinse.stage);
 
   EXPECT_TRUE(Driver(rig).playToStage(StageDry.stage));
   EXPECT_TRUE(rig.sprite("Car_Dirt.png").contains(kOnTheCar)) << "the towel needs it back";
 }
 
-TEST_F(CarWashTest, AQuickRinseLeavesNeitherMudNorMeterInSight) {
-  playToStage(StageRinse);
+TEST_F(CarWash, AQuickRinseLeavesNeitherMudNorMeterInSight) {
+  reach(StageRinse);
   const Sprite& dirt = rig.sprite("Car_Dirt.png");
   rig.press(kHoseGrip);
   for (const Sprite* patch : all("Soap_Foam.png")) rig.move(patch->position() - kSprayReach);
@@ -96,30 +90,30 @@ TEST_F(CarWashTest, AQuickRinseLeavesNeitherMudNorMeterInSight) {
 
   rig.lift();
   rig.wait(0.1s);
-  EXPECT_EQ(stage(), StageDry.stage);
+  EXPECT_EQ(rig.stage(), StageDry.stage);
   EXPECT_FALSE(rig.scene().meter.isVisible());
   EXPECT_LT(dirt.z(), rig.sprite("CarWashBG.png").z());
 }
 
-TEST_F(CarWashTest, TheTowelFadesAllDropsAsOneAndTheBalloonsFollowWithoutACheer) {
-  playToStage(StageDry);
+TEST_F(CarWash, TheTowelFadesAllDropsAsOneAndTheBalloonsFollowWithoutACheer) {
+  reach(StageDry);
   const auto drops = all("Water_Drop.png");
   const int cheers = rig.timesPlayed("cheer_star.mp3");
-  take("Towel.png");
-  rub(kOffTheCar, 10);
-  rub(kOnTheCar, 253);
+  rig.take("Towel.png");
+  rig.rubAt(kOffTheCar, 10);
+  rig.rubAt(kOnTheCar, 253);
   rig.lift();
   EXPECT_EQ(std::ranges::count(drops, 2, &Sprite::opacity), 43);
-  EXPECT_EQ(stage(), StageDry.stage);
+  EXPECT_EQ(rig.stage(), StageDry.stage);
 
-  take("Towel.png");
-  rub(kOnTheCar, 1);
+  rig.take("Towel.png");
+  rig.rubAt(kOnTheCar, 1);
   EXPECT_FALSE(rig.scene().meter.isVisible());
   rig.lift();
   rig.wait(0.9s);
   EXPECT_FALSE(rig.scene().takesTouches());
   rig.wait(0.2s);
-  EXPECT_EQ(stage(), BalloonState);
+  EXPECT_EQ(rig.stage(), BalloonState);
   EXPECT_EQ(rig.timesPlayed("cheer_star.mp3"), cheers);
 }
 

@@ -42,8 +42,6 @@ Sprite& Items::addHint(Sprite& item, const ItemRow& row) const {
       item, {.picture = kRingPicture, .at = point, .scale = scale, .z = 1, .visible = false});
 }
 
-bool Items::allDone() const { return std::ranges::none_of(items_, &Item::isPending); }
-
 void Items::HintPulse() const {
   const float unit = family_.hintsAtDrops ? screen_.layout().MinScale : 1;
   for (const Item& item : items_) {

@@ -88,8 +88,6 @@ class Items {
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
 
-  bool allDone() const;
-
   // Sets every marker pulsing afresh, hidden ones too.
   void HintPulse() const;
   // Shows the marker of the item with this number, counted from 1, if there is such an item.

@@ -2,7 +2,7 @@
 
 #include "scenes/puzzles/bathroom/steps.h"
 
-namespace sparkle {
+namespace sparkle::repair::bathroom {
 namespace {
 
 constexpr Prop kRoom[] = {
@@ -15,8 +15,8 @@ constexpr Prop kRoom[] = {
 }  // namespace
 
 BathPuzzle::BathPuzzle(Game& game)
-    : RepairPuzzle(game, repair::puzzleTraits(SceneId::kBathPuzzle, 11), kRoom) {}
+    : RepairPuzzle(game, puzzleTraits(SceneId::kBathPuzzle, 11), kRoom) {}
 
-void BathPuzzle::start() { frame_.advance(repair::bathroom::kOpenWall); }
+void BathPuzzle::start() { frame_.advance(kOpenWall); }
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::bathroom

@@ -6,20 +6,20 @@
 #include "scenes/puzzles/bathroom/toilet.h"
 #include "scenes/puzzles/bathroom/wall.h"
 
-namespace sparkle {
+namespace sparkle::repair::bathroom {
 
-class BathPuzzle final : public repair::RepairPuzzle {
+class BathPuzzle final : public RepairPuzzle {
  public:
   explicit BathPuzzle(Game& game);
 
  private:
   void start() override;
 
-  repair::PanelItem panel_{*this, repair::kToolPanel};
-  repair::bathroom::WashingTools washing_{frame_};
-  repair::bathroom::Wall wall_{frame_, panel_, washing_};
-  repair::bathroom::Toilet toilet_{frame_, panel_};
-  repair::bathroom::Mirror mirror_{frame_, panel_, washing_};
+  PanelItem panel_{*this, kToolPanel};
+  WashingTools washing_{frame_};
+  Wall wall_{frame_, panel_, washing_};
+  Toilet toilet_{frame_, panel_};
+  Mirror mirror_{frame_, panel_, washing_};
 };
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::bathroom

@@ -2,7 +2,7 @@
 
 #include "scenes/puzzles/bedroom/steps.h"
 
-namespace sparkle {
+namespace sparkle::repair::bedroom {
 namespace {
 
 constexpr SceneTraits kTraits{.id = SceneId::kBedPuzzle,
@@ -22,6 +22,6 @@ constexpr Prop kRoom[] = {
 
 BedPuzzle::BedPuzzle(Game& game) : RepairPuzzle(game, kTraits, kRoom) {}
 
-void BedPuzzle::start() { frame_.advance(repair::bedroom::kStart, 0s); }
+void BedPuzzle::start() { frame_.advance(kStart, 0s); }
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::bedroom

@@ -6,17 +6,17 @@
 #include "scenes/puzzles/bedroom/mirror.h"
 #include "scenes/puzzles/bedroom/zoomer.h"
 
-namespace sparkle {
+namespace sparkle::repair::bedroom {
 
-class BedPuzzle final : public repair::RepairPuzzle {
+class BedPuzzle final : public RepairPuzzle {
  public:
   explicit BedPuzzle(Game& game);
 
  private:
   void start() override;
 
-  repair::bedroom::Mirror mirror_{frame_};
-  repair::bedroom::Zoomer zoomer_{frame_};
+  Mirror mirror_{frame_};
+  Zoomer zoomer_{frame_};
 };
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::bedroom

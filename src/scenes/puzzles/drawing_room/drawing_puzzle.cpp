@@ -2,7 +2,7 @@
 
 #include "scenes/puzzles/drawing_room/steps.h"
 
-namespace sparkle {
+namespace sparkle::repair::drawing_room {
 namespace {
 
 constexpr SceneTraits kTraits{.id = SceneId::kDrawingPuzzle,
@@ -24,6 +24,6 @@ constexpr Prop kRoom[] = {
 
 DrawingPuzzle::DrawingPuzzle(Game& game) : RepairPuzzle(game, kTraits, kRoom) {}
 
-void DrawingPuzzle::start() { frame_.proceed(repair::drawing_room::kOpenGuitar, 0s); }
+void DrawingPuzzle::start() { frame_.proceed(kOpenGuitar, 0s); }
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::drawing_room

@@ -6,17 +6,17 @@
 #include "scenes/puzzles/drawing_room/flower_pot.h"
 #include "scenes/puzzles/drawing_room/guitar.h"
 
-namespace sparkle {
+namespace sparkle::repair::drawing_room {
 
-class DrawingPuzzle final : public repair::RepairPuzzle {
+class DrawingPuzzle final : public RepairPuzzle {
  public:
   explicit DrawingPuzzle(Game& game);
 
  private:
   void start() override;
 
-  repair::drawing_room::Guitar guitar_{frame_};
-  repair::drawing_room::FlowerPot flowerPot_{frame_};
+  Guitar guitar_{frame_};
+  FlowerPot flowerPot_{frame_};
 };
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::drawing_room

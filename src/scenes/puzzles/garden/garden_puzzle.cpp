@@ -2,16 +2,16 @@
 
 #include "scenes/puzzles/garden/steps.h"
 
-namespace sparkle {
+namespace sparkle::repair::garden {
 namespace {
 
-constexpr SceneTraits kTraits = repair::puzzleTraits(SceneId::kGardenPuzzle, 1);
+constexpr SceneTraits kTraits = puzzleTraits(SceneId::kGardenPuzzle, 1);
 constexpr Prop kRoom[] = {backdrop("GardenBg.png")};
 
 }  // namespace
 
 GardenPuzzle::GardenPuzzle(Game& game) : RepairPuzzle(game, kTraits, kRoom) {}
 
-void GardenPuzzle::start() { frame_.proceed(repair::garden::kStart, 0s); }
+void GardenPuzzle::start() { frame_.proceed(kStart, 0s); }
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::garden

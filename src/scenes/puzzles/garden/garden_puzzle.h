@@ -7,18 +7,18 @@
 #include "scenes/puzzles/garden/hammock.h"
 #include "scenes/puzzles/garden/statue.h"
 
-namespace sparkle {
+namespace sparkle::repair::garden {
 
-class GardenPuzzle final : public repair::RepairPuzzle {
+class GardenPuzzle final : public RepairPuzzle {
  public:
   explicit GardenPuzzle(Game& game);
 
  private:
   void start() override;
 
-  repair::garden::Bench bench_{frame_};
-  repair::garden::Hammock hammock_{frame_};
-  repair::garden::Statue statue_{frame_};
+  Bench bench_{frame_};
+  Hammock hammock_{frame_};
+  Statue statue_{frame_};
 };
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::garden

@@ -2,7 +2,7 @@
 
 #include "scenes/puzzles/guest_room/steps.h"
 
-namespace sparkle {
+namespace sparkle::repair::guest_room {
 namespace {
 
 constexpr SceneTraits kTraits{.id = SceneId::kGuestPuzzle,
@@ -29,6 +29,6 @@ GuestPuzzle::GuestPuzzle(Game& game) : RepairPuzzle(game, kTraits, kRoom) {
   hand_.sprite().setZ(kRoomHandZ);
 }
 
-void GuestPuzzle::start() { frame_.proceed(repair::guest_room::kSwapPieces, 0s); }
+void GuestPuzzle::start() { frame_.proceed(kSwapPieces, 0s); }
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::guest_room

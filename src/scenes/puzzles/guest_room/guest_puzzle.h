@@ -6,18 +6,18 @@
 #include "scenes/puzzles/guest_room/lamp.h"
 #include "scenes/puzzles/guest_room/swap_jigsaw.h"
 
-namespace sparkle {
+namespace sparkle::repair::guest_room {
 
-class GuestPuzzle final : public repair::RepairPuzzle {
+class GuestPuzzle final : public RepairPuzzle {
  public:
   explicit GuestPuzzle(Game& game);
 
  private:
   void start() override;
 
-  repair::guest_room::SwapJigsaw jigsaw_{frame_};
-  repair::LampRepair lamp_{frame_, repair::guest_room::kLamp};
-  repair::guest_room::Clock clock_{frame_};
+  SwapJigsaw jigsaw_{frame_};
+  LampRepair lamp_{frame_, kLamp};
+  Clock clock_{frame_};
 };
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::guest_room

@@ -2,10 +2,8 @@
 
 #include "scenes/puzzles/hall/steps.h"
 
-namespace sparkle {
+namespace sparkle::repair::hall {
 namespace {
-
-using repair::onBackground;
 
 constexpr Prop kRoom[] = {
     backdrop("HallBg.png"),
@@ -21,8 +19,8 @@ constexpr Prop kRoom[] = {
 }  // namespace
 
 HallPuzzle::HallPuzzle(Game& game)
-    : RepairPuzzle(game, repair::puzzleTraits(SceneId::kHallPuzzle, 14), kRoom) {}
+    : RepairPuzzle(game, puzzleTraits(SceneId::kHallPuzzle, 14), kRoom) {}
 
-void HallPuzzle::start() { frame_.proceed(repair::hall::kOpenTelevision, 0s); }
+void HallPuzzle::start() { frame_.proceed(kOpenTelevision, 0s); }
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::hall

@@ -6,17 +6,17 @@
 #include "scenes/puzzles/hall/speaker.h"
 #include "scenes/puzzles/hall/television.h"
 
-namespace sparkle {
+namespace sparkle::repair::hall {
 
-class HallPuzzle final : public repair::RepairPuzzle {
+class HallPuzzle final : public RepairPuzzle {
  public:
   explicit HallPuzzle(Game& game);
 
  private:
   void start() override;
 
-  repair::hall::Television television_{frame_};
-  repair::hall::Speaker speaker_{frame_};
+  Television television_{frame_};
+  Speaker speaker_{frame_};
 };
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::hall

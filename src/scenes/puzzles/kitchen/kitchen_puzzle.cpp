@@ -2,10 +2,8 @@
 
 #include "scenes/puzzles/kitchen/steps.h"
 
-namespace sparkle {
+namespace sparkle::repair::kitchen {
 namespace {
-
-using repair::onBackground;
 
 constexpr int kTidiedZ = 5;
 constexpr Prop kRoom[] = {
@@ -24,8 +22,8 @@ constexpr Prop kRoom[] = {
 }  // namespace
 
 KitchenPuzzle::KitchenPuzzle(Game& game)
-    : RepairPuzzle(game, repair::puzzleTraits(SceneId::kKitchenPuzzle, 8), kRoom) {}
+    : RepairPuzzle(game, puzzleTraits(SceneId::kKitchenPuzzle, 8), kRoom) {}
 
-void KitchenPuzzle::start() { frame_.proceed(repair::kitchen::kOpenWall); }
+void KitchenPuzzle::start() { frame_.proceed(kOpenWall); }
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::kitchen

@@ -7,20 +7,20 @@
 #include "scenes/puzzles/kitchen/sink.h"
 #include "scenes/puzzles/kitchen/wall.h"
 
-namespace sparkle {
+namespace sparkle::repair::kitchen {
 
-class KitchenPuzzle final : public repair::RepairPuzzle {
+class KitchenPuzzle final : public RepairPuzzle {
  public:
   explicit KitchenPuzzle(Game& game);
 
  private:
   void start() override;
 
-  repair::PanelItem panel_{*this, repair::kToolPanel};
-  repair::kitchen::Wall wall_{frame_, panel_};
-  repair::LampRepair lamp_{frame_, repair::kitchen::kLamp};
-  repair::kitchen::Sink sink_{frame_, panel_};
-  repair::kitchen::Decoration decoration_{frame_, panel_};
+  PanelItem panel_{*this, kToolPanel};
+  Wall wall_{frame_, panel_};
+  LampRepair lamp_{frame_, kLamp};
+  Sink sink_{frame_, panel_};
+  Decoration decoration_{frame_, panel_};
 };
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::kitchen

@@ -2,10 +2,10 @@
 
 #include "scenes/puzzles/living_room/steps.h"
 
-namespace sparkle {
+namespace sparkle::repair::living_room {
 namespace {
 
-constexpr SceneTraits kTraits = repair::puzzleTraits(SceneId::kLivingPuzzle, 10);
+constexpr SceneTraits kTraits = puzzleTraits(SceneId::kLivingPuzzle, 10);
 
 constexpr Prop kRoom[] = {
     backdrop("LivingRoomBG.png"),
@@ -18,6 +18,6 @@ constexpr Prop kTeddy{.picture = "SetTeady.png", .at = Stretched{363, 390}, .sca
 
 LivingPuzzle::LivingPuzzle(Game& game) : RepairPuzzle(game, kTraits, kRoom) { add(kTeddy); }
 
-void LivingPuzzle::start() { frame_.proceed(repair::living_room::kStart, 0s); }
+void LivingPuzzle::start() { frame_.proceed(kStart, 0s); }
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::living_room

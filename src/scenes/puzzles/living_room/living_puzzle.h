@@ -7,18 +7,18 @@
 #include "scenes/puzzles/living_room/pillow.h"
 #include "scenes/puzzles/living_room/telephone.h"
 
-namespace sparkle {
+namespace sparkle::repair::living_room {
 
-class LivingPuzzle final : public repair::RepairPuzzle {
+class LivingPuzzle final : public RepairPuzzle {
  public:
   explicit LivingPuzzle(Game& game);
 
  private:
   void start() override;
 
-  repair::living_room::Telephone telephone_{frame_};
-  repair::living_room::Pillow pillow_{frame_};
-  repair::living_room::PictureFrame picture_{frame_};
+  Telephone telephone_{frame_};
+  Pillow pillow_{frame_};
+  PictureFrame picture_{frame_};
 };
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::living_room

@@ -2,12 +2,10 @@
 
 #include "scenes/puzzles/toy_room/steps.h"
 
-namespace sparkle {
+namespace sparkle::repair::toy_room {
 namespace {
 
-using repair::onBackground;
-
-constexpr SceneTraits kTraits = repair::puzzleTraits(SceneId::kToyPuzzle, 16);
+constexpr SceneTraits kTraits = puzzleTraits(SceneId::kToyPuzzle, 16);
 
 constexpr Prop kRoom[] = {backdrop("ToyBG.png")};
 // They stand in front of the three broken toys, so they are added after those.
@@ -25,6 +23,6 @@ ToyPuzzle::ToyPuzzle(Game& game) : RepairPuzzle(game, kTraits, kRoom) {
   for (const Prop& toy : kTidiedToys) add(toy);
 }
 
-void ToyPuzzle::start() { frame_.proceed(repair::toy_room::kStart, 0s); }
+void ToyPuzzle::start() { frame_.proceed(kStart, 0s); }
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::toy_room

@@ -7,18 +7,18 @@
 #include "scenes/puzzles/toy_room/joker.h"
 #include "scenes/puzzles/toy_room/robot.h"
 
-namespace sparkle {
+namespace sparkle::repair::toy_room {
 
-class ToyPuzzle final : public repair::RepairPuzzle {
+class ToyPuzzle final : public RepairPuzzle {
  public:
   explicit ToyPuzzle(Game& game);
 
  private:
   void start() override;
 
-  repair::toy_room::Joker joker_{frame_};
-  repair::toy_room::Robot robot_{frame_};
-  repair::toy_room::Car car_{frame_};
+  Joker joker_{frame_};
+  Robot robot_{frame_};
+  Car car_{frame_};
 };
 
-}  // namespace sparkle
+}  // namespace sparkle::repair::toy_room

@@ -4,7 +4,7 @@
 #include "scenes/mechanics/cleaning/garbage_stage.h"
 #include "scenes/mechanics/cleaning/rub_stage.h"
 
-namespace sparkle::washing {
+namespace sparkle::car_wash {
 namespace {
 
 using namespace cleaning;
@@ -63,4 +63,4 @@ void CarWashView::addCarStages() {
   });
 }
 
-}  // namespace sparkle::washing
+}  // namespace sparkle::car_wash

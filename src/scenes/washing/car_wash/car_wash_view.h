@@ -4,7 +4,7 @@
 #include "scenes/mechanics/cleaning/cleaning_scene.h"
 #include "scenes/washing/car_wash/soap_rinse_dry.h"
 
-namespace sparkle::washing {
+namespace sparkle::car_wash {
 
 class CarWashView final : public cleaning::CleaningScene {
  public:
@@ -17,4 +17,4 @@ class CarWashView final : public cleaning::CleaningScene {
   Car car_;
 };
 
-}  // namespace sparkle::washing
+}  // namespace sparkle::car_wash

@@ -5,7 +5,7 @@
 #include "scenes/mechanics/rub.h"
 #include "scenes/mechanics/success_burst.h"
 
-namespace sparkle::washing {
+namespace sparkle::car_wash {
 namespace {
 
 using cleaning::CleaningScene, cleaning::ToolRow;
@@ -141,4 +141,4 @@ void DryStage::work(const Node& probe) {
   scrub(true);
 }
 
-}  // namespace sparkle::washing
+}  // namespace sparkle::car_wash

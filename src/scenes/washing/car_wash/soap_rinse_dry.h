@@ -3,9 +3,9 @@
 #pragma once
 
 #include "scenes/mechanics/cleaning/tool_stage.h"
-#include "scenes/washing/foam_field.h"
+#include "scenes/mechanics/foam_field.h"
 
-namespace sparkle::washing {
+namespace sparkle::car_wash {
 
 inline constexpr cleaning::ToolCodes StageSoap{7, 77};
 inline constexpr cleaning::ToolCodes StageRinse{9, 91};
@@ -86,4 +86,4 @@ class DryStage final : public CarRubStage {
   void work(const Node& probe) override;
 };
 
-}  // namespace sparkle::washing
+}  // namespace sparkle::car_wash

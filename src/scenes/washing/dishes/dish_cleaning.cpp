@@ -4,7 +4,7 @@
 #include "scenes/mechanics/rub.h"
 #include "scenes/mechanics/success_burst.h"
 
-namespace sparkle::washing {
+namespace sparkle::dishes {
 namespace {
 
 using enum Task;
@@ -244,4 +244,4 @@ void DishCleaning::ParticalCleanStars() {
   }
 }
 
-}  // namespace sparkle::washing
+}  // namespace sparkle::dishes

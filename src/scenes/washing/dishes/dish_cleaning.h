@@ -5,14 +5,14 @@
 #include <array>
 
 #include "scenes/kit/scene_base.h"
+#include "scenes/mechanics/foam_field.h"
 #include "scenes/mechanics/hint_hand.h"
 #include "scenes/mechanics/looped_sound.h"
 #include "scenes/washing/dishes/dish_decor_tabs.h"
 #include "scenes/washing/dishes/sink_things.h"
 #include "scenes/washing/dishes/steps.h"
-#include "scenes/washing/foam_field.h"
 
-namespace sparkle::washing {
+namespace sparkle::dishes {
 
 // Where the tap's lever can be tapped, and how the hand points at it from the side.
 struct LeverHint {
@@ -108,4 +108,4 @@ class DishCleaning final : public SceneBase {
   LoopedSound ScrubSound;
 };
 
-}  // namespace sparkle::washing
+}  // namespace sparkle::dishes

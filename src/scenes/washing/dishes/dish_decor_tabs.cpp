@@ -3,7 +3,7 @@
 #include "scenes/kit/motions.h"
 #include "scenes/mechanics/success_burst.h"
 
-namespace sparkle::washing {
+namespace sparkle::dishes {
 namespace {
 
 constexpr Uniform kDishCentre{568, 320};
@@ -205,4 +205,4 @@ void DishDecorTabs::fillThumbs() const {
   for (Sprite* thumb : DecorThumb) thumb->setPicture(numbered(kTabs[CurrentTab].stem, ++number));
 }
 
-}  // namespace sparkle::washing
+}  // namespace sparkle::dishes

@@ -6,7 +6,7 @@
 
 #include "scenes/kit/scene_base.h"
 
-namespace sparkle::washing {
+namespace sparkle::dishes {
 
 class DishDecorTabs {
  public:
@@ -50,4 +50,4 @@ class DishDecorTabs {
   int ThumbPage = 0;
 };
 
-}  // namespace sparkle::washing
+}  // namespace sparkle::dishes

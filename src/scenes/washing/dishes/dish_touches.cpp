@@ -4,7 +4,7 @@
 #include "scenes/mechanics/rub.h"
 #include "scenes/washing/dishes/dish_cleaning.h"
 
-namespace sparkle::washing {
+namespace sparkle::dishes {
 namespace {
 
 using enum Task;
@@ -223,4 +223,4 @@ bool DishCleaning::isToolDone() const {
   return DishRubArea.opacity() <= kRubbedAway;
 }
 
-}  // namespace sparkle::washing
+}  // namespace sparkle::dishes

@@ -2,7 +2,7 @@
 
 #include "scenes/kit/motions.h"
 
-namespace sparkle::washing {
+namespace sparkle::dishes {
 namespace {
 
 constexpr float kStandingScale = 0.3f;
@@ -180,4 +180,4 @@ void KitchenSink::leave(Action then) const {
   Tap.run(moveTo(1s, screen_.at(kTap.at + kSinkLeavesBy)), vanish(), std::move(then));
 }
 
-}  // namespace sparkle::washing
+}  // namespace sparkle::dishes

@@ -3,7 +3,7 @@
 
 #include "scenes/kit/screen.h"
 
-namespace sparkle::washing {
+namespace sparkle::dishes {
 
 inline constexpr Uniform kBasin{564, 300};
 // A tool's size, and that of a dish which is off its stand.
@@ -107,4 +107,4 @@ class KitchenSink {
   Sprite& TapOn;
 };
 
-}  // namespace sparkle::washing
+}  // namespace sparkle::dishes

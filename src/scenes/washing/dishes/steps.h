@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 
-namespace sparkle::washing {
+namespace sparkle::dishes {
 
 enum class Task {
   // DishStepFamily: these are the first dish's values. The others' are 100 and 200 higher.
@@ -79,4 +79,4 @@ constexpr int stageAfter(int stage) {
   return (stage / kStepsBetweenDishes + 1) * kStepsBetweenDishes + 1;
 }
 
-}  // namespace sparkle::washing
+}  // namespace sparkle::dishes

@@ -1,3 +1,4 @@
+// Plays a few rounds of each of the matching puzzle's categories, and the alphabet from A to Z.
 #include <array>
 #include <string>
 #include <utility>
@@ -8,6 +9,8 @@
 
 namespace sparkle::test {
 namespace {
+
+using namespace learning;
 
 constexpr std::array kTiles{"01_Fruit.png", "02_Vagetrable.png", "03_Food.png",
                             "04_Toy.png",   "05_Animal.png",     "06_Bird.png"};

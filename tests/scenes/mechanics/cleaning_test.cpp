@@ -8,6 +8,8 @@
 namespace sparkle::test {
 namespace {
 
+using namespace cleaning::rooms;
+
 constexpr Vec2 kNowhere{700, 630};
 constexpr Vec2 kLeftBinMouth{224, 140};
 

@@ -1,9 +1,9 @@
-#include "scenes/washing/foam_field.h"
+#include "scenes/mechanics/foam_field.h"
 
 #include <algorithm>
 #include <array>
 
-namespace sparkle::washing {
+namespace sparkle {
 namespace {
 
 constexpr int kPopping = 255;
@@ -59,4 +59,4 @@ void FoamField::StartScale() {
   (*patch)->run(forever(sequence(std::move(wobble))));
 }
 
-}  // namespace sparkle::washing
+}  // namespace sparkle

@@ -7,7 +7,7 @@
 
 #include "scenes/kit/screen.h"
 
-namespace sparkle::washing {
+namespace sparkle {
 
 class FoamField {
  public:
@@ -45,4 +45,4 @@ class FoamField {
   std::vector<Sprite*> patches_;
 };
 
-}  // namespace sparkle::washing
+}  // namespace sparkle

@@ -1,3 +1,4 @@
+// The car wash is played like a room, but the soap and the hose go over the whole car.
 #include "players/cleaning_player.h"
 #include "scenes/washing/car_wash/soap_rinse_dry.h"
 #include "support/player.h"
@@ -9,18 +10,17 @@ namespace {
 Gesture stroke(const Sight& sight) {
   const auto& scene = dynamic_cast<const cleaning::CleaningScene&>(sight.scene());
   const auto& stage = dynamic_cast<const cleaning::ToolStage&>(scene.stage());
-  const Rect reachable = Rect::of(sight.screen().size()).grown(-10);
   Gesture gesture = sight.grab(stage.tool());
   for (const Sprite* patch : sight.all("Soap_Foam.png")) {
-    gesture.to(reachable.clamp(centreOf(*patch) - sight.reach(stage.tip().offset)));
+    gesture.to(fingerFor(sight, *patch, stage.tip().offset));
   }
   return gesture.until([&stage] { return !stage.nextTarget(); });
 }
 
 Gesture play(const Sight& sight) {
   switch (sight.stage()) {
-    case washing::StageSoap.stage:
-    case washing::StageRinse.stage: return stroke(sight);
+    case car_wash::StageSoap.stage:
+    case car_wash::StageRinse.stage: return stroke(sight);
     default: return playCleaning(sight);
   }
 }

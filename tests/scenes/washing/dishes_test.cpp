@@ -7,24 +7,23 @@
 namespace sparkle::test {
 namespace {
 
-using namespace washing;
+using namespace dishes;
 
 constexpr Vec2 kInTheBasin{564, 300};
 constexpr Vec2 kNowhere{860, 30};
 constexpr Vec2 kTabs[] = {{150, 460}, {150, 320}, {150, 180}};
 constexpr Vec2 kThirdThumb{1015, 320};
 
-class DishCleaningTest : public testing::Test {
+class Dishes : public testing::Test {
  protected:
-  void playToStage(int wanted) { playTo(rig, SceneId::kDishCleaning, wanted); }
-  void playOnTo(int wanted) { ASSERT_TRUE(Driver(rig).playToStage(wanted)); }
+  void reach(int wanted) { playTo(rig, SceneId::kDishCleaning, wanted); }
+  void goOnTo(int wanted) { ASSERT_TRUE(Driver(rig).playToStage(wanted)); }
   const DishCleaning& scene() const { return dynamic_cast<const DishCleaning&>(rig.scene()); }
-  int stage() const { return scene().SceneStage; }
   const Sprite& tool() const { return scene().tool()->sprite; }
 
   void stroke(const Sprite& sprite, Vec2 to, int moves = 1) {
     rig.press(centreOf(sprite));
-    for (int i = 0; i < moves; ++i) rig.move(to + Vec2{static_cast<float>(i % 2), 0});
+    rig.rubAt(to, moves);
     rig.lift();
   }
 
@@ -49,8 +48,8 @@ TEST(DishSteps, ThreeWashesComeBeforeTheDrying) {
   EXPECT_EQ(stages, expected);
 }
 
-TEST_F(DishCleaningTest, OnlyTheFirstDishAnswersAndItsPickWakesTheBackKey) {
-  playToStage(2);
+TEST_F(Dishes, OnlyTheFirstDishAnswersAndItsPickWakesTheBackKey) {
+  reach(2);
   rig.press({1015, 315});
   EXPECT_EQ(scene().DragTarget, kNothingHeld);
   rig.lift();
@@ -62,7 +61,7 @@ TEST_F(DishCleaningTest, OnlyTheFirstDishAnswersAndItsPickWakesTheBackKey) {
   EXPECT_TRUE(scene().PopupOpen());
 }
 
-TEST_F(DishCleaningTest, WhatIsLetGoTooSoonGoesBackToWhereItWasTaken) {
+TEST_F(Dishes, WhatIsLetGoTooSoonGoesBackToWhereItWasTaken) {
   struct Case {
     int stage;
     Vec2 home;
@@ -74,12 +73,12 @@ TEST_F(DishCleaningTest, WhatIsLetGoTooSoonGoesBackToWhereItWasTaken) {
         Case{116, kInTheBasin, false}, Case{23, {121, 315}, true}, Case{24, {300, 150}, true},
         Case{29, kInTheBasin, false}}) {
     SCOPED_TRACE(step);
-    playOnTo(step);
+    goOnTo(step);
     const Sprite& held = scene().tool() ? tool() : scene().dish().StandDish;
     const std::string picture = held.picture();
     stroke(held, kNowhere, 5);
     rig.step();
-    EXPECT_EQ(stage(), step);
+    EXPECT_EQ(rig.stage(), step);
     EXPECT_EQ(held.position(), home);
     EXPECT_EQ(held.picture(), picture);
     EXPECT_EQ(held.hasActions(), pulses);
@@ -87,25 +86,25 @@ TEST_F(DishCleaningTest, WhatIsLetGoTooSoonGoesBackToWhereItWasTaken) {
   }
 }
 
-TEST_F(DishCleaningTest, ARubGoesOnWhereItStoppedAndIsPraisedOnce) {
-  playToStage(106);
+TEST_F(Dishes, ARubGoesOnWhereItStoppedAndIsPraisedOnce) {
+  reach(106);
   const Dish& dish = scene().dish();
   const int bursts = rig.timesPlayed("particle.mp3");
   stroke(tool(), kInTheBasin, 253);
-  EXPECT_EQ(stage(), 106);
+  EXPECT_EQ(rig.stage(), 106);
   EXPECT_EQ(dish.DishDirt2.opacity(), 2);
   EXPECT_EQ(dish.DishDirt1.opacity(), 255);
   EXPECT_TRUE(scene().meter.isVisible());
 
   stroke(tool(), kInTheBasin, 10);
-  EXPECT_EQ(stage(), 107);
+  EXPECT_EQ(rig.stage(), 107);
   EXPECT_EQ(dish.DishDirt2.opacity(), 0);
   EXPECT_EQ(rig.timesPlayed("particle.mp3"), bursts + 1);
   EXPECT_FALSE(scene().meter.isVisible() || scene().takesTouches());
 }
 
-TEST_F(DishCleaningTest, TheTapRinsesForThreeSecondsAndIsHeardUntilItIsClosed) {
-  playToStage(14);
+TEST_F(Dishes, TheTapRinsesForThreeSecondsAndIsHeardUntilItIsClosed) {
+  reach(14);
   const Dish& dish = scene().dish();
   rig.tap("Valveoff.png");
   rig.wait(2.8s);
@@ -120,12 +119,12 @@ TEST_F(DishCleaningTest, TheTapRinsesForThreeSecondsAndIsHeardUntilItIsClosed) {
 
   rig.tap("Valveon.png");
   rig.wait(5s);
-  EXPECT_EQ(stage(), 16);
+  EXPECT_EQ(rig.stage(), 16);
   EXPECT_EQ(rig.timesPlayed("add_powder.mp3"), 3);
 }
 
-TEST_F(DishCleaningTest, TheTabsOpenInTurnAndAChoiceRecordsTheLevel) {
-  playToStage(32);
+TEST_F(Dishes, TheTabsOpenInTurnAndAChoiceRecordsTheLevel) {
+  reach(32);
   EXPECT_FALSE(rig.sprite("Towel.png").isVisible());
   tapAndWait(kTabs[1]);
   EXPECT_FALSE(rig.sprite("S_NextBtn.png").isVisible());
@@ -145,8 +144,8 @@ TEST_F(DishCleaningTest, TheTabsOpenInTurnAndAChoiceRecordsTheLevel) {
   EXPECT_EQ(rig.sprite("BtnThumb_3.png").opacity(), DishDecorTabs::kUsable);
 }
 
-TEST_F(DishCleaningTest, ATabTappedDuringAThumbsPressStillGetsThumbsOfItsOwnSize) {
-  playToStage(32);
+TEST_F(Dishes, ATabTappedDuringAThumbsPressStillGetsThumbsOfItsOwnSize) {
+  reach(32);
   for (const Vec2 point : {kTabs[0], kThirdThumb, kTabs[1], kThirdThumb, kTabs[2]}) {
     tapAndWait(point);
   }

@@ -14,21 +14,11 @@ constexpr Vec2 kNowhere{930, 20};
 
 class Pool : public testing::Test {
  protected:
-  void playTo(int stage) { test::playTo(rig, SceneId::kSwimmingView, stage); }
-  int stage() const { return rig.scene().SceneStage; }
-  bool shows(std::string_view picture) const { return rig.sprite(picture).isVisible(); }
+  void reach(int stage) { playTo(rig, SceneId::kSwimmingView, stage); }
   Vec2 middleOf(std::string_view picture) const { return centreOf(rig.sprite(picture)); }
 
-  void take(std::string_view picture) { rig.press(middleOf(picture)); }
   void bagTo(Vec2 point) { rig.move(point - kNet.blade); }
-  void rubAt(Vec2 finger, int moves) {
-    for (int i = 0; i < moves; ++i) rig.move(finger + Vec2{static_cast<float>(i % 2), 0});
-  }
-  void layTile(std::string_view tile, std::string_view place) {
-    take(tile);
-    rig.move(middleOf(place));
-    rig.lift();
-  }
+  void layTile(std::string_view tile, std::string_view place) { rig.carry(tile, middleOf(place)); }
 
   // `condition` comes true `time` from now, give or take a few steps.
   void expectAfter(Seconds time, const std::function<bool()>& condition) {
@@ -43,84 +33,84 @@ class Pool : public testing::Test {
 };
 
 TEST_F(Pool, TheNetTakesAllTenPiecesInOneHoldAndLeavesAtTheLift) {
-  playTo(102);
-  take("Fishing_Net_Use.png");
+  reach(102);
+  rig.take("Fishing_Net_Use.png");
   std::vector<int> dumpSteps;
   for (int k = 1; k <= 10; ++k) {
     const Sprite& piece = rig.sprite(numbered("S_Garbage_", k));
     bagTo(piece.position());
-    dumpSteps.push_back(stage());
+    dumpSteps.push_back(rig.stage());
     bagTo(kBinMouth);
     rig.wait(0.3s);
     EXPECT_EQ(piece.z(), k <= 5 ? 8 : 12) << "piece " << k;
   }
   EXPECT_EQ(dumpSteps, (std::vector{103, 105, 107, 109, 1111, 113, 115, 117, 119, 121}));
 
-  rubAt(kBinMouth - kNet.blade, 60);
+  rig.rubAt(kBinMouth - kNet.blade, 60);
   EXPECT_EQ(rig.timesPlayed("pop_up_close.mp3"), 10);
-  EXPECT_EQ(stage(), 121);
+  EXPECT_EQ(rig.stage(), 121);
   rig.lift();
   expectTouchesAfter(0.75s);
-  EXPECT_EQ(stage(), 2);
+  EXPECT_EQ(rig.stage(), 2);
 }
 
 TEST_F(Pool, TheNetScoopsOnlyTheMarkedPieceAndKeepsItWhenPutDown) {
-  playTo(102);
+  reach(102);
   const Vec2 first = middleOf("S_Garbage_1.png");
-  take("Fishing_Net_Use.png");
+  rig.take("Fishing_Net_Use.png");
   bagTo(middleOf("S_Garbage_5.png"));
   bagTo(kBinMouth);
-  EXPECT_EQ(stage(), 102);
+  EXPECT_EQ(rig.stage(), 102);
 
   bagTo(first);
   rig.lift();
-  EXPECT_FALSE(shows("Handd.png"));
+  EXPECT_FALSE(rig.shows("Handd.png"));
   EXPECT_EQ(rig.sprite("S_Garbage_1.png").parent(), &rig.sprite("Fishing_Net_Use.png"));
 
-  take("Fishing_Net_Use.png");
-  EXPECT_TRUE(shows("Handd.png"));
+  rig.take("Fishing_Net_Use.png");
+  EXPECT_TRUE(rig.shows("Handd.png"));
   bagTo(kBinMouth);
-  EXPECT_EQ(stage(), 104);
+  EXPECT_EQ(rig.stage(), 104);
 }
 
 TEST_F(Pool, TheChiselGoesOnToTheSecondTileWithAFreshMeter) {
-  playTo(kBreakFirstTile);
-  take("ToolBreak.png");
-  rubAt({300, 340}, 254);
-  EXPECT_EQ(stage(), kBreakSecondTile);
+  reach(kBreakFirstTile);
+  rig.take("ToolBreak.png");
+  rig.rubAt({300, 340}, 254);
+  EXPECT_EQ(rig.stage(), kBreakSecondTile);
   EXPECT_EQ(rig.scene().DragTarget, 52);
   EXPECT_EQ(rig.scene().meter.percentage(), 0);
 
-  rubAt({740, 340}, 253);
+  rig.rubAt({740, 340}, 253);
   rig.lift();
   rig.step();
-  EXPECT_EQ(stage(), kBreakSecondTile);
-  take("ToolBreak.png");
-  rubAt({742, 340}, 1);
+  EXPECT_EQ(rig.stage(), kBreakSecondTile);
+  rig.take("ToolBreak.png");
+  rig.rubAt({742, 340}, 1);
   rig.lift();
-  EXPECT_EQ(stage(), kSpreadCement);
+  EXPECT_EQ(rig.stage(), kSpreadCement);
 }
 
 TEST_F(Pool, TwoTilesLaidInHasteCloseTheViewOnceAndKeepTheUmbrellaOutOfReach) {
-  playTo(kSetFirstTile);
+  reach(kSetFirstTile);
   const int cheers = rig.timesPlayed("cheer_star.mp3");
   layTile("Tiles_1.png", "SetTile1.png");
   layTile("Tiles_2.png", "SetTile2.png");
   rig.tap({40, 490});
-  EXPECT_EQ(stage(), kOpenUmbrella);
+  EXPECT_EQ(rig.stage(), kOpenUmbrella);
 
   expectTouchesAfter(3.5s);
-  EXPECT_FALSE(shows("TilesBg.png"));
+  EXPECT_FALSE(rig.shows("TilesBg.png"));
   rig.wait(2s);
   EXPECT_EQ(rig.timesPlayed("cheer_star.mp3"), cheers + 1);
   rig.tap({40, 490});
-  EXPECT_TRUE(shows("Umbrell_1.png"));
+  EXPECT_TRUE(rig.shows("Umbrell_1.png"));
 }
 
 TEST_F(Pool, ATileTakenBeforeItsCueDoesNotPulseInTheHand) {
-  playTo(kSetFirstTile);
+  reach(kSetFirstTile);
   layTile("Tiles_1.png", "SetTile1.png");
-  take("Tiles_2.png");
+  rig.take("Tiles_2.png");
   rig.wait(1.5s);
   EXPECT_FALSE(rig.sprite("Tiles_2.png").hasActions());
   rig.lift();
@@ -129,66 +119,66 @@ TEST_F(Pool, ATileTakenBeforeItsCueDoesNotPulseInTheHand) {
 }
 
 TEST_F(Pool, ANailDroppedElsewhereGoesBackIntoItsBox) {
-  playTo(kSetFirstNail + 1);
+  reach(kSetFirstNail + 1);
   const Sprite& box = rig.sprite("NailThumb_2.png");
   rig.press(centreOf(box));
   rig.move(kNowhere);
   EXPECT_EQ(box.picture(), "NailThumb_3.png");
   rig.lift();
   EXPECT_EQ(box.picture(), "NailThumb_2.png");
-  EXPECT_EQ(stage(), kSetFirstNail + 1);
+  EXPECT_EQ(rig.stage(), kSetFirstNail + 1);
 }
 
 TEST_F(Pool, ANailIsSetOnlyByItsPointInItsOwnCrack) {
   constexpr Vec2 kFirstCrack{260, 390};
   constexpr Vec2 kAbovePoint{0, 110};
-  playTo(kSetFirstNail);
-  take("NailThumb_1.png");
+  reach(kSetFirstNail);
+  rig.take("NailThumb_1.png");
   for (const Vec2 point : {Vec2{562, 390}, Vec2{236, 212}, kFirstCrack - kAbovePoint}) {
     rig.move(point + kAbovePoint);
   }
-  EXPECT_EQ(stage(), kSetFirstNail);
+  EXPECT_EQ(rig.stage(), kSetFirstNail);
   rig.move(kFirstCrack + kAbovePoint);
-  EXPECT_EQ(stage(), kSetFirstNail + 1);
+  EXPECT_EQ(rig.stage(), kSetFirstNail + 1);
   EXPECT_EQ(rig.sprite("Nail_1.png").position(), (Vec2{256, 448}));
 }
 
 TEST_F(Pool, TheLastBlowsEndInAMendedChairAndThePump) {
-  playTo(kAllHammered - 1);
+  reach(kAllHammered - 1);
   const int knocks = rig.timesPlayed("TapButton.mp3");
   rig.tap("HammerUse.png");
-  expectAfter(4.75s, [this] { return !shows("ChairBG.png"); });
+  expectAfter(4.75s, [this] { return !rig.shows("ChairBG.png"); });
   EXPECT_EQ(rig.timesPlayed("TapButton.mp3"), knocks + 6);
-  EXPECT_TRUE(shows("chair_1.png"));
-  EXPECT_FALSE(shows("Nail_5.png"));
+  EXPECT_TRUE(rig.shows("chair_1.png"));
+  EXPECT_FALSE(rig.shows("Nail_5.png"));
   expectTouchesAfter(1s);
 }
 
 TEST_F(Pool, EachSwitchWorksInItsTurnAndTheWaterTakesItsTime) {
-  playTo(kDrain);
+  reach(kDrain);
   const Sprite& water = rig.sprite("S_Water_4.png");
   rig.tap("OnBtn_2.png");
-  EXPECT_EQ(stage(), kDrain);
+  EXPECT_EQ(rig.stage(), kDrain);
   rig.tap("OffBtn_2.png");
   expectTouchesAfter(5.5s);
   EXPECT_EQ(water.scale().x, 0);
 
-  take("Sw_Dirt_Rmvr.png");
-  rubAt({570, 120}, 100);
+  rig.take("Sw_Dirt_Rmvr.png");
+  rig.rubAt({570, 120}, 100);
   rig.lift();
   EXPECT_EQ(rig.sprite("Handd.png").position().x, 1050);
-  take("Sw_Dirt_Rmvr.png");
-  rubAt({570, 120}, 154);
-  EXPECT_FALSE(shows("Handd.png"));
+  rig.take("Sw_Dirt_Rmvr.png");
+  rig.rubAt({570, 120}, 154);
+  EXPECT_FALSE(rig.shows("Handd.png"));
   EXPECT_EQ(rig.sprite("Swimining_Front_Dirt.png").opacity(), 1);
   rig.lift();
   expectTouchesAfter(0.5s);
 
   rig.tap("OffBtn_2.png");
-  EXPECT_EQ(stage(), kSwitchOn);
+  EXPECT_EQ(rig.stage(), kSwitchOn);
   rig.tap("OnBtn_2.png");
   expectTouchesAfter(5.5s);
-  EXPECT_EQ(stage(), BalloonState);
+  EXPECT_EQ(rig.stage(), BalloonState);
   EXPECT_EQ(water.picture(), "S_Water_4.png");
   EXPECT_FLOAT_EQ(water.scale().x, 0.6f);
 }

@@ -1,3 +1,4 @@
+// Washes and dries the three dishes, tries each page of decorations, and leaves.
 #include <array>
 
 #include "scenes/washing/dishes/dish_cleaning.h"
@@ -6,7 +7,7 @@
 namespace sparkle::test {
 namespace {
 
-using namespace washing;
+using namespace dishes;
 
 constexpr Uniform kOverTheDish{670, 470};
 constexpr std::array kThumbStems{"DishOut_", "Design_", "Sticke_"};

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "scenes/rooms/room.h"
+#include "support/rig.h"
+#include "support/scene_names.h"
+
+namespace sparkle::test {
+namespace {
+
+using namespace cleaning;
+using namespace cleaning::rooms;
+
+std::string tidyPicture(const Objects& objects, const ObjectRow& row, int number) {
+  if (!row.pictures.upright.empty()) return std::string(row.pictures.upright);
+  return numbered(row.keepsPicture ? objects.stems.fallen : objects.stems.upright, number);
+}
+
+// A puzzle builds its room again from tables of its own.
+TEST(Rooms, TheirPuzzlesShowThemAsTheChildLeftThem) {
+  for (const RoomLayout* room : {&BedRoom, &BathView, &HallRoomView, &KitchenView, &ToyView,
+                                 &GardenView, &LivingRoom, &GuestRoom, &DrawingRoom}) {
+    SCOPED_TRACE(nameOf(room->id));
+    Rig rig({.window = {1024, 768}});
+    rig.open(room->exit.leadsTo);
+    const auto expectAt = [&](std::string_view picture, Place place, Sizing scale) {
+      EXPECT_EQ(rig.sprite(picture).position(), rig.at(place)) << picture;
+      EXPECT_EQ(rig.sprite(picture).scale(), rig.screen().scaled(scale)) << picture;
+    };
+
+    EXPECT_TRUE(rig.shows(room->background));
+    for (const Furnishing& furnishing : room->furnishings) {
+      const Prop& prop = furnishing.prop;
+      // The bedroom's puzzle hangs a lamp of several layers in its place.
+      if (prop.picture != "Zoomer.png") expectAt(prop.picture, prop.at, prop.scale);
+    }
+    for (int number = 1; const ObjectRow& row : room->objects.rows) {
+      expectAt(tidyPicture(room->objects, row, number++), row.belongs, room->objects.scale);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sparkle::test

@@ -13,6 +13,11 @@ constexpr Prop kBackground{.picture = "PopupBg.png", .at = kScreenCentre, .scale
 constexpr Prop kPanel{.picture = "ExitText.png", .at = Stretched{568, 100}, .scale = 0, .z = 551};
 constexpr Seconds kOpeningTime = 0.25s;
 
+// In the panel.
+constexpr Vec2 kYesAt{900, 410};
+constexpr Vec2 kNoAt{900, 280};
+constexpr Vec2 kMoreAt{900, 150};
+
 }  // namespace
 
 ExitPopup::ExitPopup(Screen& screen, Behaviour behaviour)
@@ -25,9 +30,9 @@ ExitPopup::ExitPopup(Screen& screen, Behaviour behaviour)
     ExitPopupMenu.addChild<engine::Button>(0, screen.assets(), picture, std::move(onTap))
         .setPosition(point);
   };
-  addItem("YesBtn.png", {900, 410}, [this] { YesClick(); });
-  addItem("NoBtn.png", {900, 280}, [this] { NoClick(); });
-  addItem("PopupMoreBtn.png", {900, 150}, [this] { MoreApp(); });
+  addItem("YesBtn.png", kYesAt, [this] { YesClick(); });
+  addItem("NoBtn.png", kNoAt, [this] { NoClick(); });
+  addItem("PopupMoreBtn.png", kMoreAt, [this] { MoreApp(); });
 }
 
 void ExitPopup::openFrom(Sprite& button, float bouncePeak) {

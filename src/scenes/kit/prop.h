@@ -31,4 +31,20 @@ constexpr Prop backdrop(std::string_view picture, int z = 0) {
   return {.picture = picture, .at = kScreenCentre, .scale = PerAxis{1}, .z = z};
 }
 
+// A row that a function has made, with one field changed.
+constexpr Prop hidden(Prop prop) {
+  prop.visible = false;
+  return prop;
+}
+
+constexpr Prop withOpacity(int opacity, Prop prop) {
+  prop.opacity = opacity;
+  return prop;
+}
+
+constexpr Prop anchoredAt(Vec2 anchor, Prop prop) {
+  prop.anchor = anchor;
+  return prop;
+}
+
 }  // namespace sparkle

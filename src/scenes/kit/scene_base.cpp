@@ -16,6 +16,8 @@ constexpr Seconds kParticleLifetime = 3s;
 constexpr Uniform kAlphabetLetter{382, 360};
 constexpr Seconds kLastCelebrationTime = 2s;
 
+constexpr int kRecordBase = 100;
+
 }  // namespace
 
 SceneBase::SceneBase(Game& game, const SceneTraits& traits)
@@ -160,7 +162,7 @@ void SceneBase::AlertOpen() {
 }
 
 void SceneBase::recordLevel() {
-  ports().settings.setInt("Unlock_" + std::to_string(traits_.level), 100 + traits_.level);
+  ports().settings.setInt("Unlock_" + std::to_string(traits_.level), kRecordBase + traits_.level);
 }
 
 void SceneBase::NextLevel() {

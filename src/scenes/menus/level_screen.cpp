@@ -25,6 +25,9 @@ constexpr engine::TextStyle kCaptionStyle{.font = "ARLRDBD_0.TTF",
                                           .outlineWidth = 1,
                                           .outlineColor = {255, 255, 0}};
 
+constexpr Stretched kHomeButton{60, 580};
+constexpr int kHomeButtonZ = 100;
+
 }  // namespace
 
 struct LevelScreen::LevelBoard {
@@ -105,8 +108,8 @@ void LevelScreen::StartLevel() {
 
 void LevelScreen::addHomeButton() {
   auto& LevelHomeButton =
-      addChild<engine::Button>(100, assets(), "homeBtn.png", [this] { onbuttonaction(); });
-  LevelHomeButton.setPosition(at(Stretched{60, 580}));
+      addChild<engine::Button>(kHomeButtonZ, assets(), "homeBtn.png", [this] { onbuttonaction(); });
+  LevelHomeButton.setPosition(at(kHomeButton));
   LevelHomeButton.setScale(scaled(1));
 }
 

@@ -53,6 +53,8 @@ void StarTwinkle(Screen& screen, std::span<const Star> stars) {
   }
 }
 
+constexpr float kLogoJumpHeight = 100;
+
 }  // namespace
 
 MainScreen::MainScreen(Game& game)
@@ -66,8 +68,8 @@ MainScreen::MainScreen(Game& game)
   for (const Prop& prop : kScenery) add(prop);
   TitleExit = &add(kExit);
 
-  TitleLogo.run(
-      easeBackOut(together(scaleTo(2s, scaled(kArtScale)), jumpTo(2s, at(kLogoLanding), 100))));
+  TitleLogo.run(easeBackOut(
+      together(scaleTo(2s, scaled(kArtScale)), jumpTo(2s, at(kLogoLanding), kLogoJumpHeight))));
   TitlePlay.run(pulse(0.5s, scaled(kPlayPeak), scaled(kArtScale)));
   after(0s, [this] { StarAnimation_1(); });
   const auto clouds = CloudDrift(*this, 0);

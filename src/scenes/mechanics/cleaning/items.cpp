@@ -1,7 +1,5 @@
 #include "scenes/mechanics/cleaning/items.h"
 
-#include <algorithm>
-
 #include "scenes/kit/motions.h"
 #include "scenes/mechanics/hint_hand.h"
 

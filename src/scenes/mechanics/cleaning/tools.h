@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "scenes/kit/prop.h"
+#include "scenes/kit/layout.h"
 
 namespace sparkle::cleaning {
 

@@ -1,7 +1,5 @@
 #include "scenes/mechanics/repair/hint.h"
 
-#include <utility>
-
 #include "scenes/kit/motions.h"
 
 namespace sparkle::repair {

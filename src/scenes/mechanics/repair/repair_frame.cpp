@@ -5,6 +5,7 @@
 
 #include "scenes/mechanics/probe.h"
 #include "scenes/mechanics/rub.h"
+#include "scenes/mechanics/success_burst.h"
 
 namespace sparkle::repair {
 namespace {

@@ -11,7 +11,6 @@
 #include "scenes/mechanics/looped_sound.h"
 #include "scenes/mechanics/repair/hint.h"
 #include "scenes/mechanics/repair/job.h"
-#include "scenes/mechanics/success_burst.h"
 
 namespace sparkle::repair {
 

@@ -1,7 +1,6 @@
 #include "scenes/mechanics/repair/sewing_repair.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 #include "scenes/mechanics/repair/drag_to_target.h"

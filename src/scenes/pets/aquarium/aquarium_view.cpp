@@ -23,6 +23,18 @@ constexpr Prop tankPart(std::string_view picture, Uniform at, int z) {
   return {.picture = picture, .at = Place(at) + TankOffset, .scale = 0.75f, .z = z};
 }
 
+constexpr Prop kBehindTheFish[] = {
+    backdrop("AquariumBG.png"),
+    {.picture = "Table.png", .at = Uniform{632, 240}, .scale = 0.6f, .z = 1},
+    tankPart("A_BackPart.png", {568, 354}, 2),
+    tankPart("A_Garbage.png", {568, 276}, 3),
+    withOpacity(250, anchoredAt({0.5f, 0}, tankPart("A_Water.png", {570, 230}, 4))),
+};
+constexpr Prop kBeforeTheFish[] = {
+    tankPart("A_Front_part.png", {568, 353}, 5),
+    tankPart("A_Front_GlassDirt.png", {568, 351}, 6),
+};
+
 constexpr Waters kWaters{
     .swims = {{
         {.out = {{370, 394}, 11s, 50}, .back = {{920, 394}, 10s}},
@@ -84,16 +96,9 @@ AquariumView::AquariumView(Game& game) : CleaningScene(game, kTraits, kHandZ) {
 }
 
 void AquariumView::furnish() {
-  add(backdrop("AquariumBG.png"));
-  add({.picture = "Table.png", .at = Uniform{632, 240}, .scale = 0.6f, .z = 1});
-  add(tankPart("A_BackPart.png", {568, 354}, 2));
-  add(tankPart("A_Garbage.png", {568, 276}, 3));
-  Sprite& water = add(tankPart("A_Water.png", {570, 230}, 4));
-  water.setAnchor({0.5f, 0});
-  water.setOpacity(250);
+  for (const Prop& prop : kBehindTheFish) add(prop);
   AqueriumFishRun();
-  add(tankPart("A_Front_part.png", {568, 353}, 5));
-  add(tankPart("A_Front_GlassDirt.png", {568, 351}, 6));
+  for (const Prop& prop : kBeforeTheFish) add(prop);
 }
 
 void AquariumView::AqueriumFishRun() { Shoal(*this, TankOffset).swimIn(kWaters); }

@@ -7,27 +7,36 @@ namespace {
 
 constexpr std::string_view kClosedTube = "Giue_Tube.png";
 constexpr Uniform kTubeHome{1010, 145};
+constexpr Uniform kTubeLeavesTo{950, -590};
+constexpr Uniform kTubeGone{1010, -1355};
+constexpr Glide kTubeToCrack{{1050, 300}, {905, 440}, 0.5s};
 // Where the tube has to come, and where it is then held, so that its nozzle is over the crack.
 constexpr Uniform kTubeGoal{906, 384};
 constexpr Uniform kTubeAtWork{915, 410};
 constexpr Uniform kNozzle{834, 330};
 constexpr Uniform kDropLanding{820, 306};
 
+constexpr Prop kTube = piece(kClosedTube, {1010, -855}, 15, 0.6f);
+constexpr Prop kCrack = piece("Glass_Broken.png", {812, 278}, 10, 0.7f);
+constexpr Prop kGlueMark = withOpacity(0, piece("Glue.png", {810, 278}, 13, 0.3f));
+constexpr float kGlueMarkRotation = 140;
+constexpr Prop kDrop = hidden(piece("Glue_Drop.png", kNozzle, 14, 0.5f));
+
 }  // namespace
 
 CrackGluing::CrackGluing(TankScene& scene, Sprite& marker)
     : scene_(scene),
       marker_(marker),
-      tube_(scene.add(piece(kClosedTube, {1010, -855}, 15, 0.6f))),
-      crack_(scene.add(piece("Glass_Broken.png", {812, 278}, 10, 0.7f))),
-      glue_(scene.add(withOpacity(0, piece("Glue.png", {810, 278}, 13, 0.3f)))),
-      drop_(scene.add(hidden(piece("Glue_Drop.png", kNozzle, 14, 0.5f)))) {
-  glue_.setRotation(140);
+      tube_(scene.add(kTube)),
+      crack_(scene.add(kCrack)),
+      glue_(scene.add(kGlueMark)),
+      drop_(scene.add(kDrop)) {
+  glue_.setRotation(kGlueMarkRotation);
 }
 
 void CrackGluing::present() {
   scene_.HintHand.sprite.hide();
-  scene_.HintHand.glide({1050, 300}, {905, 440}, 0.5s);
+  scene_.HintHand.glide(kTubeToCrack);
   scene_.HintHand.showAfter(1.5s);
   tube_.run(moveTo(1s, scene_.at(kTubeHome)), scene_.touches(true));
   scene_.put(marker_, kTubeGoal);
@@ -68,9 +77,9 @@ void CrackGluing::DropHide() {
   glue_.run(fadeTo(1s, 0));
   crack_.run(fadeTo(1s, 0));
   tube_.setPicture(kClosedTube);
-  tube_.run(moveTo(1s, scene_.at(Uniform{950, -590})), scene_.presentStep());
+  tube_.run(moveTo(1s, scene_.at(kTubeLeavesTo)), scene_.presentStep());
 }
 
-void CrackGluing::clearAway() { tube_.run(moveTo(2s, scene_.at(Uniform{1010, -1355}))); }
+void CrackGluing::clearAway() { tube_.run(moveTo(2s, scene_.at(kTubeGone))); }
 
 }  // namespace sparkle::aquarium

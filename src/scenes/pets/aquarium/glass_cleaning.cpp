@@ -65,6 +65,15 @@ Sprite& addSpray(Screen& screen, const Prop& bottle) {
   return spray;
 }
 
+constexpr Vec2 kNozzle{101, 244};
+constexpr float kMistScale = 0.8f;
+constexpr int kDropZ = 12;
+constexpr float kProbeScale = 1.2f;
+constexpr Glide kSprayToGlass{{530, 130}, {616, 330}};
+constexpr Glide kSpongeToGlass{{658, 216}, {584, 360}};
+constexpr Uniform kSprayGone{498, -1360};
+constexpr Uniform kSpongeGone{640, -1360};
+
 }  // namespace
 
 GlassCleaning::GlassCleaning(TankScene& scene)
@@ -72,11 +81,11 @@ GlassCleaning::GlassCleaning(TankScene& scene)
       scene_(scene),
       spray_{kSpraying, addSpray(scene, kSpraying.tool), {scene, kGush}, SprayFlag},
       sponge_{kSponging, scene.add(kSponging.tool), {scene, kScrubSound}, SpongeFlag},
-      mist_(scene.addEmitterTo(spray_.tool, "cleaningSpray.plist", {101, 244}, 0.8f, -1)),
+      mist_(scene.addEmitterTo(spray_.tool, "cleaningSpray.plist", kNozzle, kMistScale, -1)),
       sprayShadow_(scene.addTo(spray_.tool, kSprayShadow)) {
   setMist(false);
   for (const auto& [from, time] : kTrickles) {
-    GlassDrops.push_back(&scene.add(drop(from, 12)));
+    GlassDrops.push_back(&scene.add(drop(from, kDropZ)));
     GlassDrops.back()->run(
         forever(moveTo(0s, scene.at(from)), moveTo(time, scene.at(Place(from) + kTrickleDown))));
   }
@@ -84,16 +93,16 @@ GlassCleaning::GlassCleaning(TankScene& scene)
 
 void GlassCleaning::presentSpray() {
   scene_.HintHand.sprite.setFlipY(false);
-  scene_.HintHand.glide({530, 130}, {616, 330});
+  scene_.HintHand.glide(kSprayToGlass);
   scene_.HintHand.showAfter(1s, scene_.touches(true));
   scene_.meter.arm();
-  scene_.FingerProbe.setScale(scene_.scaled(1.2f));
+  scene_.FingerProbe.setScale(scene_.scaled(kProbeScale));
 }
 
 void GlassCleaning::presentSponge() {
   scene_.HintHand.sprite.setFlipY(true);
   scene_.HintHand.sprite.show();
-  scene_.HintHand.glide({658, 216}, {584, 360});
+  scene_.HintHand.glide(kSpongeToGlass);
   scene_.TouchEnable(true);
   scene_.meter.arm();
   GlassMarker.setOpacity(0);
@@ -166,8 +175,8 @@ void GlassCleaning::lift() {
 
 void GlassCleaning::clearAway() {
   scene_.glassDirt.setOpacity(0);
-  spray_.tool.run(moveTo(2s, scene_.at(Uniform{498, -1360})));
-  sponge_.tool.run(moveTo(2s, scene_.at(Uniform{640, -1360})));
+  spray_.tool.run(moveTo(2s, scene_.at(kSprayGone)));
+  sponge_.tool.run(moveTo(2s, scene_.at(kSpongeGone)));
 }
 
 }  // namespace sparkle::aquarium

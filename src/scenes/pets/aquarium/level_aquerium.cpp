@@ -1,6 +1,14 @@
 #include "scenes/pets/aquarium/level_aquerium.h"
 
 namespace sparkle::aquarium {
+namespace {
+
+constexpr Uniform kOnTheLid{568, 470};
+constexpr Glide kNetToTank{{832, 86}, {574, 320}};
+constexpr Glide kNetToBowl{{852, 246}, {400, 275}};
+constexpr Uniform kPanelGone{580, -1172};
+
+}  // namespace
 
 LevelAquerium::LevelAquerium(Game& game)
     : TankScene(game),
@@ -21,11 +29,11 @@ void LevelAquerium::start() {
 void LevelAquerium::HandMoveCall() {
   switch (SceneStage) {
     case kLiftLid:
-      HintHand.pulseAt({568, 470});
+      HintHand.pulseAt(kOnTheLid);
       invite();
       break;
     case kCatchFish:
-      HintHand.glide({832, 86}, {574, 320});
+      HintHand.glide(kNetToTank);
       HintHand.sprite.show();
       break;
     case kBringPipe:
@@ -44,7 +52,7 @@ void LevelAquerium::HandMoveCall() {
     case kGlue: crack_.present(); break;
     case kNetFromBowl:
       HintHand.sprite.setFlipY(true);
-      HintHand.glide({852, 246}, {400, 275});
+      HintHand.glide(kNetToBowl);
       invite();
       break;
   }
@@ -114,7 +122,7 @@ void LevelAquerium::startDecorating() {
   garbage_.clearAway();
   glass_.clearAway();
   crack_.clearAway();
-  toolPanel.run(moveTo(2s, at(Uniform{580, -1172})));
+  toolPanel.run(moveTo(2s, at(kPanelGone)));
   decorating_.ShowDecBtn();
 }
 

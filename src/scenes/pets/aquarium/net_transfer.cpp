@@ -39,18 +39,38 @@ constexpr int kBehindGlassZ = 9;
 constexpr int kBeforeGlassZ = 15;
 constexpr int kBeforeBowlZ = 20;
 
+constexpr Prop kBowlBack = piece("Fish_Bowl_Back.png", kBowlPlace, 13);
+constexpr Prop kBowlWater = withOpacity(150, piece("Fish_Bowl_Water.png", kBowlPlace, 14));
+constexpr Prop kRipples = withOpacity(150, piece("Fish_Bowl_Water_Upper.png", kBowlPlace, 15));
+constexpr float kRippleScale = 0.78f;
+constexpr Prop kBowlRim = piece("Fish_Bowl_Upper.png", kBowlPlace, 15);
+constexpr Prop kThumb = piece("Fishing_net_thumb.png", {850, 100}, 15);
+constexpr Prop kNet =
+    anchoredAt({0.95f, 0.95f}, piece("Fishing_Net_Use.png", kAside, kBeforeGlassZ, 0.75f));
+constexpr ChildProp kNetRim{.picture = "Fishing_Net_Upper.png", .at = {165, 98}, .z = 2};
+constexpr Uniform kBowlGone{332, -1324};
+constexpr Uniform kThumbGone{850, -1400};
+
+// The heights of the net's flights.
+constexpr float kArcFromThumb = 300;
+constexpr float kArcOutOfTank = 210;
+constexpr float kArcFromBowl = 320;
+
+constexpr float kFullNetProbeScale = 0.2f;
+constexpr Glide kTankToBowl{{665, 310}, {350, 140}};
+constexpr Uniform kHandOnNet{370, 240};
+
 }  // namespace
 
 NetTransfer::NetTransfer(TankScene& scene, std::function<void()> fishAreBack)
     : scene_(scene),
       fishAreBack_(std::move(fishAreBack)),
-      bowlBack_(scene.add(piece("Fish_Bowl_Back.png", kBowlPlace, 13))),
-      bowlWater_(scene.add(withOpacity(150, piece("Fish_Bowl_Water.png", kBowlPlace, 14)))),
-      bowlRipples_(scene.add(withOpacity(150, piece("Fish_Bowl_Water_Upper.png", kBowlPlace, 15)))),
-      bowlRim_(scene.add(piece("Fish_Bowl_Upper.png", kBowlPlace, 15))),
-      thumb_(scene.add(piece("Fishing_net_thumb.png", {850, 100}, 15))),
-      net_(scene.add(
-          anchoredAt({0.95f, 0.95f}, piece("Fishing_Net_Use.png", kAside, kBeforeGlassZ, 0.75f)))) {
+      bowlBack_(scene.add(kBowlBack)),
+      bowlWater_(scene.add(kBowlWater)),
+      bowlRipples_(scene.add(kRipples)),
+      bowlRim_(scene.add(kBowlRim)),
+      thumb_(scene.add(kThumb)),
+      net_(scene.add(kNet)) {
   for (std::size_t i = 0; i < kFishCount; ++i) {
     NetFish[i] = &scene.addTo(net_, {.picture = fishPicture(i),
                                      .at = kSpotsInNet[i],
@@ -58,7 +78,7 @@ NetTransfer::NetTransfer(TankScene& scene, std::function<void()> fishAreBack)
                                      .rotation = 45,
                                      .visible = false});
   }
-  scene.addTo(net_, {.picture = "Fishing_Net_Upper.png", .at = {165, 98}, .z = 2});
+  scene.addTo(net_, kNetRim);
   AqueriumFishRun();
 }
 
@@ -137,7 +157,7 @@ void NetTransfer::takeNetOut(Step step) {
 void NetTransfer::flyIntoTank() {
   takeNetOut(kCatchFish);
   scene_.TouchEnable(false);
-  fly(kByItsThumb, kInTank, 300, scene_.touches(true));
+  fly(kByItsThumb, kInTank, kArcFromThumb, scene_.touches(true));
   scene_.after(1.3s, [this] { ChngOrder(); });
 }
 
@@ -167,7 +187,7 @@ void NetTransfer::FishPutComplt() {
   if (!allAre(Fish::kCaught) && !allAre(Fish::kNettedFromBowl)) return;
   scene_.TouchEnable(false);
   scene_.DragTarget = kNothingHeld;
-  scene_.FingerProbe.setScale(scene_.scaled(0.2f));
+  scene_.FingerProbe.setScale(scene_.scaled(kFullNetProbeScale));
   if (allAre(Fish::kCaught)) {
     liftOutOfTank();
   } else {
@@ -179,9 +199,9 @@ void NetTransfer::liftOutOfTank() {
   FishFlag.fill(Fish::kOnItsWayOut);
   scene_.SceneStage = kCarryToBowl;
   scene_.putAside(scene_.FingerProbe);
-  fly(kInTank, kInTank, 210, scene_.touches(true));
+  fly(kInTank, kInTank, kArcOutOfTank, scene_.touches(true));
   scene_.after(1s, [this] { ChngOrder(); });
-  scene_.HintHand.glide({665, 310}, {350, 140});
+  scene_.HintHand.glide(kTankToBowl);
   scene_.HintHand.showAfter(2s);
 }
 
@@ -191,7 +211,7 @@ void NetTransfer::emptyIntoBowl() {
   scene_.TankFish.putAt(kBowlSpots);
   BowlState = Bowl::kJustFilled;
   bowlRipples_.stopActions();
-  bowlRipples_.run(pulse(0.2s, scene_.scaled(0.78f), scene_.scaled(0.85f)));
+  bowlRipples_.run(pulse(0.2s, scene_.scaled(kRippleScale), scene_.scaled(kRipples.scale)));
   BowlFishRun();
 }
 
@@ -206,7 +226,7 @@ void NetTransfer::restOverBowl() {
   FishFlag.fill(Fish::kOnItsWayBack);
   scene_.SceneStage = kReturnFish;
   scene_.HintHand.sprite.hide();
-  scene_.HintHand.pulseAt({370, 240});
+  scene_.HintHand.pulseAt(kHandOnNet);
   scene_.HintHand.showAfter(1s, scene_.touches(true));
   scene_.put(net_, kOverBowl);
 }
@@ -215,7 +235,7 @@ void NetTransfer::returnFish() {
   scene_.DragTarget = kReturnFish;
   scene_.HintHand.dismiss();
   scene_.TouchEnable(false);
-  net_.run(jumpTo(2s, scene_.at(kInTank), 320));
+  net_.run(jumpTo(2s, scene_.at(kInTank), kArcFromBowl));
   scene_.after(1s, [this] { ChngOrder(); });
   for (Sprite* fish : NetFish) fish->run(delay(2s), vanish());
   scene_.TankFish.putAt(kTankSpots);
@@ -229,7 +249,7 @@ void NetTransfer::returnFish() {
 void NetTransfer::NetComplt() {
   scene_.DragTarget = kPutNetAway;
   scene_.putAside(scene_.FingerProbe);
-  fly(kInTank, kByItsThumb, 300, call([this] { NetMove(); }));
+  fly(kInTank, kByItsThumb, kArcFromThumb, call([this] { NetMove(); }));
   scene_.after(1.3s, [this] { ChngOrder(); });
 }
 
@@ -244,9 +264,9 @@ void NetTransfer::NetMove() {
 
 void NetTransfer::clearAway() {
   for (Sprite* part : {&bowlBack_, &bowlWater_, &bowlRipples_, &bowlRim_}) {
-    part->run(moveTo(2s, scene_.at(Uniform{332, -1324})));
+    part->run(moveTo(2s, scene_.at(kBowlGone)));
   }
-  thumb_.run(moveTo(2s, scene_.at(Uniform{850, -1400})));
+  thumb_.run(moveTo(2s, scene_.at(kThumbGone)));
 }
 
 // ---- The net's flights ----

@@ -7,6 +7,8 @@ namespace {
 
 std::string fishStem(std::size_t index) { return "A_Fish" + std::to_string(index + 1) + "_"; }
 
+constexpr int kFishFrames = 12;
+
 }  // namespace
 
 Action FrameLoop(std::string_view stem, int frames, Seconds perFrame) {
@@ -43,7 +45,7 @@ void Shoal::swimIn(const Waters& waters) const {
     fish.setZ(waters.z);
     fish.setScale(screen_.scaled(waters.scale));
     fish.setFlipX(waters.swims[i].isMirroredOut);
-    fish.run(FrameLoop(fishStem(i), 12, 0.2s));
+    fish.run(FrameLoop(fishStem(i), kFishFrames, 0.2s));
     fish.run(SwimLoop(screen_, waters.swims[i]));
   }
 }

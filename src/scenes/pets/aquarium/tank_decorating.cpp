@@ -81,11 +81,24 @@ constexpr CreatureRow kCreatureRows[] = {
      .hop = 5s},
 };
 
+constexpr float kButtonParkedX = 1750;
+constexpr float kButtonX = 1050;
+constexpr int kButtonZ = 22;
+constexpr float kButtonScale = 0.85f;
+constexpr float kButtonPressed = 0.8f;
+
+constexpr float kThumbX = 93;
+constexpr float kThumbScale = 0.8f;
+constexpr float kCreatureThumbScale = 0.85f;
+constexpr float kThumbPressed = 0.7f;
+
 }  // namespace
 
 TankDecorating::TankDecorating(TankScene& scene) : scene_(scene), ThumbPanel(scene.add(kPanel)) {
   for (const auto& [picture, category, y] : kButtons) {
-    buttons_.push_back({scene.add(piece(picture, {1750, y}, 22)), category, {1050, y}});
+    buttons_.push_back({scene.add(piece(picture, {kButtonParkedX, y}, kButtonZ, kButtonScale)),
+                        category,
+                        {kButtonX, y}});
   }
   for (const PropRow& row : kPropRows) {
     addThumb(kProps, row.thumb, row.thumbY).decoration = &scene.add(hidden(row.prop));
@@ -100,9 +113,10 @@ TankDecorating::TankDecorating(TankScene& scene) : scene_(scene), ThumbPanel(sce
 
 TankDecorating::Thumb& TankDecorating::addThumb(Category category, std::string_view picture,
                                                 float y) {
-  const float scale = category == kCreatures ? 0.85f : 0.8f;
+  const float scale = category == kCreatures ? kCreatureThumbScale : kThumbScale;
   Sprite& sprite = scene_.addTo(
-      ThumbPanel, {.picture = picture, .at = {93, y}, .scale = scale, .z = 1, .visible = false});
+      ThumbPanel,
+      {.picture = picture, .at = {kThumbX, y}, .scale = scale, .z = 1, .visible = false});
   thumbs_.push_back({sprite, category});
   return thumbs_.back();
 }
@@ -140,7 +154,7 @@ void TankDecorating::pick() {
 void TankDecorating::choose(const Button& button) {
   DecorCategory = button.category;
   scene_.TouchEnable(false);
-  button.sprite.run(pressBounce(scene_.scaled(0.8f), scene_.scaled(0.85f)));
+  button.sprite.run(pressBounce(scene_.scaled(kButtonPressed), scene_.scaled(kButtonScale)));
   ShowThumbs();
 }
 
@@ -152,7 +166,7 @@ void TankDecorating::ShowThumbs() {
 
 void TankDecorating::apply(const Thumb& thumb) {
   scene_.click();
-  thumb.sprite.run(pressBounce(0.7f, 0.8f));
+  thumb.sprite.run(pressBounce(kThumbPressed, kThumbScale));
   if (thumb.decoration) {
     thumb.decoration->setVisible(!thumb.decoration->isVisible());
   } else {

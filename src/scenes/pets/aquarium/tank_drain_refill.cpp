@@ -13,13 +13,16 @@ constexpr std::string_view kBubbles = "particle_Bubble.plist";
 constexpr Uniform kLeftVent{366, 255};
 constexpr Uniform kRightVent{784, 255};
 
+constexpr int kBubblesZ = 4;
+constexpr Uniform kPipeGone{362, 1460};
+
 }  // namespace
 
 TankDrainRefill::TankDrainRefill(TankScene& scene)
     : scene_(scene),
       pipe_(scene.add(kClosedPipe)),
-      leftBubbles_(scene.addEmitter(kBubbles, kLeftVent, 1, 4)),
-      rightBubbles_(scene.addEmitter(kBubbles, kRightVent, 1, 4)) {}
+      leftBubbles_(scene.addEmitter(kBubbles, kLeftVent, 1, kBubblesZ)),
+      rightBubbles_(scene.addEmitter(kBubbles, kRightVent, 1, kBubblesZ)) {}
 
 void TankDrainRefill::bringPipe() {
   scene_.HintHand.sprite.setFlipY(false);
@@ -80,6 +83,6 @@ void TankDrainRefill::leaveStep(Step next) {
   scene_.HintHand.dismiss();
 }
 
-void TankDrainRefill::clearAway() { pipe_.run(moveTo(1s, scene_.at(Uniform{362, 1460}))); }
+void TankDrainRefill::clearAway() { pipe_.run(moveTo(1s, scene_.at(kPipeGone))); }
 
 }  // namespace sparkle::aquarium

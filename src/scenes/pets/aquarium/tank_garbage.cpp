@@ -14,24 +14,33 @@ constexpr Uniform kHandBobsTo{1030, 344};
 constexpr Uniform kInTheBin{1030, 215};
 constexpr int kHeldZ = 50;
 
+constexpr Prop kBinBack = piece("DustbinDown.png", kBinWaiting, 1, 1.25f);
+constexpr Prop kBinFront = piece("DustbinUp.png", kBinWaiting, 3, 1.25f);
+constexpr Prop kBinMouth = withOpacity(0, piece("Dummy.png", {1932, 250}, 5, {0.6f, 1.2f}));
+constexpr Uniform kMouthReady{1032, 200};
+constexpr Prop kBinHand = hidden(piece(kHandPicture, kOverTheBin, 15));
+constexpr Uniform kHandOnGarbage{616, 352};
+constexpr float kPickedScale = 0.87f;
+constexpr float kHeldScale = 0.8f;
+
 }  // namespace
 
 TankGarbage::TankGarbage(TankScene& scene)
     : scene_(scene),
       garbage_(scene.add(kGarbage)),
-      binBack_(scene.add(piece("DustbinDown.png", kBinWaiting, 1, 1.25f))),
-      binFront_(scene.add(piece("DustbinUp.png", kBinWaiting, 3, 1.25f))),
-      BinMouth(scene.add(withOpacity(0, piece("Dummy.png", {1932, 250}, 5, {0.6f, 1.2f})))),
-      BinHintHand(scene.add(hidden(piece(kHandPicture, kOverTheBin, 15)))) {
+      binBack_(scene.add(kBinBack)),
+      binFront_(scene.add(kBinFront)),
+      BinMouth(scene.add(kBinMouth)),
+      BinHintHand(scene.add(kBinHand)) {
   BinHintHand.run(shuttle(scene.at(kOverTheBin), scene.at(kHandBobsTo), 0.5s));
 }
 
 void TankGarbage::present() {
   scene_.HintHand.sprite.setFlipY(true);
-  scene_.HintHand.pulseAt({616, 352});
+  scene_.HintHand.pulseAt(kHandOnGarbage);
   scene_.HintHand.showAfter(0.5s, scene_.touches(true));
   slideBin(kBinWaiting, moveTo(1s, scene_.at(kBinReady)));
-  scene_.put(BinMouth, Uniform{1032, 200});
+  scene_.put(BinMouth, kMouthReady);
 }
 
 void TankGarbage::pick() {
@@ -40,7 +49,8 @@ void TankGarbage::pick() {
   scene_.HintHand.sprite.hide();
   BinHintHand.show();
   garbage_.setZ(kHeldZ);
-  garbage_.run(scaleTo(0.2s, scene_.scaled(0.87f)), scaleTo(0.2s, scene_.scaled(0.8f)));
+  garbage_.run(scaleTo(0.2s, scene_.scaled(kPickedScale)),
+               scaleTo(0.2s, scene_.scaled(kHeldScale)));
 }
 
 void TankGarbage::move(Vec2 finger) {

@@ -29,21 +29,27 @@ constexpr Prop kFixtures[] = {
 constexpr Prop kMurkyWater =
     withOpacity(250, anchoredAt({0.5f, 0}, piece("A_Wate2.png", {570, 216}, 4)));
 
+constexpr Prop kToolPanel = piece("A_ToolPanel.png", {568, 52}, 2, 1);
+constexpr Prop kLid = piece("A_Top.png", {566, 490}, 11);
+constexpr Prop kGlassDirt = piece("A_Front_GlassDirt.png", {568, 351}, 11);
+constexpr Prop kProbe = fingerProbe(0.8f, 150);
+constexpr Prop kHand = hidden(piece("Hand.png", kAside, 200, 1));
+constexpr float kHandPressed = 0.9f;
+
 }  // namespace
 
-TankHand::TankHand(Screen& screen)
-    : sprite(screen.add(hidden(piece("Hand.png", kAside, 200, 1)))), screen_(screen) {}
+TankHand::TankHand(Screen& screen) : sprite(screen.add(kHand)), screen_(screen) {}
 
 void TankHand::pulseAt(Uniform point) {
   sprite.stopActions();
   sprite.setPosition(screen_.at(point));
-  sprite.run(pulse(0.5s, screen_.scaled(0.9f), screen_.scaled(1)));
+  sprite.run(pulse(0.5s, screen_.scaled(kHandPressed), screen_.scaled(1)));
 }
 
-void TankHand::glide(Uniform from, Uniform to, Seconds time) {
+void TankHand::glide(const Glide& way) {
   sprite.stopActions();
-  sprite.setPosition(screen_.at(from));
-  sprite.run(shuttle(screen_.at(from), screen_.at(to), time));
+  sprite.setPosition(screen_.at(way.from));
+  sprite.run(shuttle(screen_.at(way.from), screen_.at(way.to), way.time));
 }
 
 void TankHand::showAfter(Seconds wait, Action then) {
@@ -57,12 +63,12 @@ void TankHand::dismiss() {
 
 TankScene::TankScene(Game& game)
     : SceneBase(game, kTraits),
-      toolPanel(add(piece("A_ToolPanel.png", {568, 52}, 2, 1))),
+      toolPanel(add(kToolPanel)),
       water(add(kMurkyWater)),
       TankFish(*this),
-      lid(add(piece("A_Top.png", {566, 490}, 11))),
-      glassDirt(add(piece("A_Front_GlassDirt.png", {568, 351}, 11))),
-      FingerProbe(add(fingerProbe(0.8f, 150))),
+      lid(add(kLid)),
+      glassDirt(add(kGlassDirt)),
+      FingerProbe(add(kProbe)),
       HintHand(*this) {
   for (const Prop& fixture : kFixtures) add(fixture);
 }

@@ -26,6 +26,7 @@ enum Step {
   kDecorate = 16,
 };
 
+// Where the things of this scene wait out of reach.
 inline constexpr Uniform kAside{2000, 2000};
 
 // A picture of the close-up, most of which share one scale.
@@ -33,20 +34,12 @@ constexpr Prop piece(std::string_view picture, Uniform at, int z, Sizing scale =
   return {.picture = picture, .at = at, .scale = scale, .z = z};
 }
 
-constexpr Prop hidden(Prop prop) {
-  prop.visible = false;
-  return prop;
-}
-
-constexpr Prop withOpacity(int opacity, Prop prop) {
-  prop.opacity = opacity;
-  return prop;
-}
-
-constexpr Prop anchoredAt(Vec2 anchor, Prop prop) {
-  prop.anchor = anchor;
-  return prop;
-}
+// The way along which the hand shows a drag.
+struct Glide {
+  Uniform from;
+  Uniform to;
+  Seconds time = 1s;
+};
 
 // This hand keeps its visibility and its flip from one motion to the next.
 class TankHand {
@@ -55,7 +48,7 @@ class TankHand {
 
   // Each motion repeats for ever, and replaces the last one along with a pending showAfter().
   void pulseAt(Uniform point);
-  void glide(Uniform from, Uniform to, Seconds time = 1s);
+  void glide(const Glide& way);
   void showAfter(Seconds wait, Action then = delay(0s));
   void dismiss();
 

@@ -5,6 +5,8 @@
 namespace sparkle::repair::bathroom {
 namespace {
 
+constexpr SceneTraits kTraits = puzzleTraits(SceneId::kBathPuzzle, 11);
+
 constexpr Prop kRoom[] = {
     backdrop("BathBG.png"),
     {.picture = "Bt_SetObj_1.png", .at = Stretched{248, 518}, .scale = PerAxis{0.6f}, .z = 5},
@@ -14,8 +16,7 @@ constexpr Prop kRoom[] = {
 
 }  // namespace
 
-BathPuzzle::BathPuzzle(Game& game)
-    : RepairPuzzle(game, puzzleTraits(SceneId::kBathPuzzle, 11), kRoom) {}
+BathPuzzle::BathPuzzle(Game& game) : RepairPuzzle(game, kTraits, kRoom) {}
 
 void BathPuzzle::start() { frame_.advance(kOpenWall); }
 

@@ -31,6 +31,7 @@ struct Drop {
   float wetScale;
 };
 constexpr Drop kDrops[] = {{{396, 324}, 0.55f}, {{498, 482}, 0.55f}, {{634, 338}, 0.6f}};
+constexpr float kMarkerShrunk = 0.9f;
 
 constexpr Grip kSprayGrip{
     .scale = 0.7f, .z = kHeldZ, .tip = Tip{.offset = {45, 100}, .scale = 0.25f}};
@@ -117,7 +118,7 @@ Mirror::Mirror(RepairFrame& frame, PanelItem& panel, WashingTools& washing)
   for (const auto& [at, wetScale] : kDrops) {
     Sprite& drop = view_.add(unseen("WaterDrop.png", at));
     Sprite& marker = view_.add({.picture = kRingPicture, .at = at, .z = 33, .visible = false});
-    marker.run(pulse(0.2s, scene_.scaled(0.9f), scene_.scaled(1)));
+    marker.run(pulse(0.2s, scene_.scaled(kMarkerShrunk), scene_.scaled(1)));
     MirrorDrops.push_back({&drop, &marker, wetScale});
   }
 }

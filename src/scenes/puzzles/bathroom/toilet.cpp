@@ -33,6 +33,7 @@ constexpr Insect kInsects[] = {
     {"Bt_UnderDirt_10.png", {410, 256}, 10},
 };
 
+constexpr Prop kBowlWater = ToiletDirt("Bt_UnderDirt_1.png", {510, 324});
 constexpr int kBehindBackground = -32;
 constexpr Uniform kLidSparkle{506, 546};
 constexpr Uniform kBowlSparkle{514, 254};
@@ -110,7 +111,7 @@ Toilet::Toilet(RepairFrame& frame, PanelItem& panel)
       panel_(panel),
       roomToilet_(scene_.add(kRoomToilet)),
       view_(scene_, "Bt_ToiletBg.png"),
-      bowlWater_(view_.add(ToiletDirt("Bt_UnderDirt_1.png", {510, 324}))),
+      bowlWater_(view_.add(kBowlWater)),
       stain_(view_.add(ToiletDirt("Bt_UnderDirt_2.png", kBowlCentre))),
       foam_(view_.add(ToiletDirt("Bt_UnderDirt_3.png", kBowlCentre, 0))),
       darkStain_(view_.add(ToiletDirt("Bt_UnderDirt_4.png", kBowlCentre))),

@@ -24,6 +24,8 @@ struct Leak {
   Uniform at;
   Seconds pause;
 };
+constexpr Vec2 kLeakFall{0, -20};
+constexpr float kLeakScale = 0.5f;
 constexpr Leak kLeaks[] = {
     {{166, 486}, 0.5s},  {{252, 500}, 0.25s}, {{130, 360}, 0.35s}, {{210, 378}, 0.45s},
     {{172, 256}, 0s},    {{236, 184}, 0.15s}, {{252, 280}, 0.25s}, {{304, 340}, 0.35s},
@@ -52,9 +54,9 @@ Sprite& addLeakDrop(Screen& screen, const Leak& leak) {
                              .z = 33,
                              .anchor = {0.5f, 1},
                              .opacity = 0});
-  const Vec2 fallen = screen.at(Place{leak.at} + Vec2{0, -20});
+  const Vec2 fallen = screen.at(Place{leak.at} + kLeakFall);
   drop.run(forever(delay(leak.pause),
-                   together(moveTo(0.5s, fallen), scaleTo(0.5s, screen.scaled(0.5f))),
+                   together(moveTo(0.5s, fallen), scaleTo(0.5s, screen.scaled(kLeakScale))),
                    scaleTo(0s, 0), moveTo(0s, drop.position())));
   return drop;
 }

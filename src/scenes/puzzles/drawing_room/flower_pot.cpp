@@ -14,6 +14,7 @@ constexpr Prop kRoomPot{
 constexpr Hint kOnRoomPot = pointDown(Stretched{434, 378});
 constexpr Prop kBigFlowerPot{
     .picture = "Flower_pot.png", .at = Uniform{450, 314}, .scale = 0.6f, .z = 31};
+constexpr Prop kPanel = panelOf({0.6f, 0.8f});
 
 struct Flower {
   std::string_view picture;
@@ -44,7 +45,7 @@ constexpr ToolSpec inPanel(const Flower& flower) {
 FlowerPot::FlowerPot(RepairFrame& frame)
     : RepairTask(frame),
       view_(scene_, "FlowerBG.png", {kBigFlowerPot}),
-      FlowerPanel(scene_, panelOf({0.6f, 0.8f}), kFarToTheRight),
+      FlowerPanel(scene_, kPanel, kFarToTheRight),
       RoomFlowerPot(scene_.add(kRoomPot)) {
   for (const Flower& flower : kFlowers) {
     FlowerOutlines.push_back(&view_.add(outlineOf(flower)));

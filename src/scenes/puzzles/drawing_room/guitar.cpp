@@ -30,8 +30,10 @@ constexpr Uniform kDirtSparkle{378, 170};
 constexpr Uniform kHeadSparkle{596, 480};
 constexpr Hint kOnGuitar = pointDown(Stretched{380, 410});
 constexpr Uniform kTapArea{376, 300};
+constexpr float kTapAreaScale = 1.2f;
 constexpr Uniform kGuitarSparkle{376, 296};
 
+constexpr Prop kPanel = panelOf(0.6f);
 constexpr int kPanelZ = 35;
 constexpr int kHeldZ = 50;
 // A tool keeps this size once its work is done.
@@ -61,6 +63,7 @@ constexpr Button kButtons[] = {
     {.slot = {1015, 220}, .TuningPeg = {612.0012f, 464.0022f}},
     {.slot = {995, 150}, .TuningPeg = {602.0012f, 446.0021f}},
 };
+constexpr float kOnPegScale = 0.4f;
 // A button's opacity from its tap on.
 constexpr int kSentToPeg = 250;
 
@@ -70,17 +73,23 @@ constexpr ToolSpec buttonAt(Uniform slot) {
           .pulse = {.first = 1.1f, .second = 1}};
 }
 
+// The cracks' markers.
+constexpr Vec2 kInLongCrack{81, 108};
+constexpr Vec2 kInShortCrack{38, 53};
+constexpr float kMarkerScale = 1.5f;
+constexpr float kMarkerPeak = 1.7f;
+
 }  // namespace
 
 Guitar::Guitar(RepairFrame& frame)
     : RepairTask(frame),
       RoomGuitar(scene_.add(kRoomGuitar)),
-      GuitarPanel(scene_, panelOf(0.6f), kFarToTheRight),
+      GuitarPanel(scene_, kPanel, kFarToTheRight),
       view_(scene_, "GuitarBG.png"),
       RepairedGuitar(view_.add(kRepaired)),
       BrokenGuitar(view_.add(kBroken)),
       GuitarDirt(view_.add(kDirt)),
-      GuitarCracks{addCrack(kLongCrack, {81, 108}), addCrack(kShortCrack, {38, 53})},
+      GuitarCracks{addCrack(kLongCrack, kInLongCrack), addCrack(kShortCrack, kInShortCrack)},
       towel_(frame, kTowel),
       welder_(frame, kWelder) {
   for (const Button& button : kButtons) TuningButtons.emplace_back(frame, buttonAt(button.slot));
@@ -89,8 +98,9 @@ Guitar::Guitar(RepairFrame& frame)
 Spot Guitar::addCrack(const Prop& crack, Vec2 hintAt) {
   Sprite& sprite = view_.add(crack);
   Sprite& CrackHint = scene_.addTo(
-      sprite, {.picture = kRingPicture, .at = hintAt, .scale = 1.5f, .z = 1, .visible = false});
-  CrackHint.run(pulse(0.2s, 1.7f, 1.5f));
+      sprite,
+      {.picture = kRingPicture, .at = hintAt, .scale = kMarkerScale, .z = 1, .visible = false});
+  CrackHint.run(pulse(0.2s, kMarkerPeak, kMarkerScale));
   return {.sprite = &sprite, .marker = &CrackHint};
 }
 
@@ -146,7 +156,7 @@ void Guitar::offerButtons() {
 void Guitar::sendToPeg(std::size_t button) {
   scene_.TouchEnable(false);
   TuningButtons[button].sprite().setOpacity(kSentToPeg);
-  const Seconds landing = flyTo(TuningButtons[button], kButtons[button].TuningPeg, 0.4f);
+  const Seconds landing = flyTo(TuningButtons[button], kButtons[button].TuningPeg, kOnPegScale);
   scene_.after(landing, [this] { buttonLanded(); });
 }
 
@@ -160,7 +170,7 @@ void Guitar::buttonLanded() {
 
 void Guitar::awaitTap() {
   showHint(scene_, frame_.hand, kOnGuitar);
-  frame_.onTap(frame_.addTarget(kTapArea, 1.2f), [this] { makeNew(); });
+  frame_.onTap(frame_.addTarget(kTapArea, kTapAreaScale), [this] { makeNew(); });
 }
 
 void Guitar::makeNew() {

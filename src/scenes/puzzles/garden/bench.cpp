@@ -15,8 +15,13 @@ constexpr Prop enlarged(std::string_view picture, Uniform at, int z, int opacity
 }
 
 constexpr Uniform kBench{394, 264};
+constexpr Prop kRoomBench = onBackground("Broken_Banch.png", {610, 130});
 constexpr ChildProp kRoomShadow{.picture = "Banch_Shadow.png", .at = {256, 30}, .z = -1};
 constexpr Prop BigBenchShadow = enlarged("BanchShadow.png", {390, 154}, 31);
+constexpr Prop kBigBench = enlarged("BrokenBanch.png", kBench, 32);
+constexpr Prop kDirt = enlarged("banch_Dirt.png", kBench, 34);
+constexpr Hint kWiping = sweep(Uniform{175, 485}, 678, 0.75s);
+constexpr Uniform kWipedSparkle{394, 358};
 
 // ---- Glue ----
 
@@ -65,12 +70,12 @@ constexpr PieceStyle kPartStyle{.firstCode = 9,
 
 Bench::Bench(RepairFrame& frame)
     : RepairTask(frame),
-      RoomBench(scene_.add(onBackground("Broken_Banch.png", {610, 130}))),
+      RoomBench(scene_.add(kRoomBench)),
       view_(scene_, "BenchBG.png", {BigBenchShadow}),
-      BigBench(view_.add(enlarged("BrokenBanch.png", kBench, 32))),
+      BigBench(view_.add(kBigBench)),
       BenchGlueMark{&view_.add(kCracks[0].mark), &view_.add(kCracks[1].mark),
                     &view_.add(kCracks[2].mark)},
-      BenchDirt(view_.add(enlarged("banch_Dirt.png", kBench, 34))),
+      BenchDirt(view_.add(kDirt)),
       tools_(frame),
       BenchPart(frame, kPartStyle, kParts) {
   scene_.addTo(RoomBench, kRoomShadow);
@@ -96,8 +101,8 @@ void Bench::TeleView() {
   tools_.comeIn();
   rub(tools_.towel, {.code = kWipeBench,
                      .surface = &BenchDirt,
-                     .hint = sweep(Uniform{175, 485}, 678, 0.75s),
-                     .sparkles = {Uniform{394, 358}},
+                     .hint = kWiping,
+                     .sparkles = {kWipedSparkle},
                      .done = [this] { frame_.proceed(kTakeGlue, 0s); }});
 }
 

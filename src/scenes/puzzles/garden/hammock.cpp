@@ -1,14 +1,16 @@
 #include "scenes/puzzles/garden/hammock.h"
 
 #include "scenes/mechanics/repair/drag_to_target.h"
-#include "scenes/puzzles/garden/props.h"
 #include "scenes/puzzles/garden/steps.h"
 
 namespace sparkle::repair::garden {
 namespace {
 
+constexpr Prop kRoomHammock = onBackground("HammockCreck.png", {998, 462});
+constexpr Hint kAtRoomHammock = pointDown(Stretched{992, 452});
 constexpr Stretched kTapArea{990, 388};
 constexpr Prop HammockChain = onBackground("Sankal.png", {522, 474}, 32);
+constexpr Prop kWood = onBackground("WoodCreck.png", {512, 328}, 31);
 
 struct NailSpot {
   Stretched marker;
@@ -71,10 +73,10 @@ constexpr TapAnimation kHammering{.fastenerFrames = kNailFrames, .swing = kBlows
 
 Hammock::Hammock(RepairFrame& frame)
     : RepairTask(frame),
-      RoomHammock(scene_.add(onBackground("HammockCreck.png", {998, 462}))),
+      RoomHammock(scene_.add(kRoomHammock)),
       view_(scene_, "HammockBG.png", {HammockChain}),
       panel_(scene_, kToolPanel),
-      HammockWood(view_.add(onBackground("WoodCreck.png", {512, 328}, 31))),
+      HammockWood(view_.add(kWood)),
       NailMarker{&view_.add(markerOf(kSpots[0])), &view_.add(markerOf(kSpots[1]))},
       Nail{&view_.add(kNail), &view_.add(kNail)},
       ScrewTool(frame, kScrewTool),
@@ -96,7 +98,7 @@ void Hammock::ToolTrue(int step) {
 }
 
 void Hammock::awaitTap() {
-  frame_.hintAfter(1s, pointDown(Stretched{992, 452}));
+  frame_.hintAfter(1s, kAtRoomHammock);
   frame_.onTap(frame_.addTarget(kTapArea, 1), [this] {
     view_.open();
     frame_.advance(kOpenHammock, 0.5s);

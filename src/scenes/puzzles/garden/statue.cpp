@@ -6,6 +6,8 @@
 namespace sparkle::repair::garden {
 namespace {
 
+constexpr Prop kRoomStatue = onBackground("StachuCut.png", {254, 404});
+constexpr Hint kAtRoomStatue = pointDown(Stretched{260, 540});
 constexpr Prop kBigStatue{
     .picture = "hal_Stachuf.png", .at = Uniform{368, 338}, .scale = 0.6f, .z = 32};
 
@@ -23,7 +25,7 @@ constexpr PieceStyle kPartStyle{.firstCode = 21,
 
 Statue::Statue(RepairFrame& frame)
     : RepairTask(frame),
-      RoomStatue(scene_.add(onBackground("StachuCut.png", {254, 404}))),
+      RoomStatue(scene_.add(kRoomStatue)),
       view_(scene_, "StatueBg.png"),
       BigStatue(view_.add(kBigStatue)),
       panel_(scene_, kToolPanel),
@@ -39,7 +41,7 @@ void Statue::ToolTrue(int step) {
 }
 
 void Statue::awaitTap() {
-  frame_.hintAfter(2s, pointDown(Stretched{260, 540}));
+  frame_.hintAfter(2s, kAtRoomStatue);
   frame_.onTap(RoomStatue, [this] {
     view_.open();
     frame_.advance(kOpenStatue, 0.5s);

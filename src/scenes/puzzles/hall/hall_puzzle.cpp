@@ -5,6 +5,8 @@
 namespace sparkle::repair::hall {
 namespace {
 
+constexpr SceneTraits kTraits = puzzleTraits(SceneId::kHallPuzzle, 14);
+
 constexpr Prop kRoom[] = {
     backdrop("HallBg.png"),
     onBackground("H_SetObj_1.png", {426, 484}),
@@ -18,8 +20,7 @@ constexpr Prop kRoom[] = {
 
 }  // namespace
 
-HallPuzzle::HallPuzzle(Game& game)
-    : RepairPuzzle(game, puzzleTraits(SceneId::kHallPuzzle, 14), kRoom) {}
+HallPuzzle::HallPuzzle(Game& game) : RepairPuzzle(game, kTraits, kRoom) {}
 
 void HallPuzzle::start() { frame_.proceed(kOpenTelevision, 0s); }
 

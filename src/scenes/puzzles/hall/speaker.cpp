@@ -66,6 +66,8 @@ constexpr ToolSpec kNet{
     .grip = {.picture = "net_Use.png", .tip = Tip{.scale = 0.5f}}};
 constexpr Uniform kNetPlace{446, 316};
 
+constexpr float kNetTargetScale = 0.5f;
+
 }  // namespace
 
 Speaker::Speaker(RepairFrame& frame)
@@ -76,7 +78,7 @@ Speaker::Speaker(RepairFrame& frame)
       parts_(frame, kPartStyle, kParts),
       WeldCrack(view_.add(kCrack)),
       net_(frame, kNet),
-      NetTarget(frame.addTarget(kNetPlace, 0.5f)),
+      NetTarget(frame.addTarget(kNetPlace, kNetTargetScale)),
       welder_(frame, kWelder) {
   for (std::size_t i = 0; i < std::size(kParts); ++i) {
     outlines_.push_back(

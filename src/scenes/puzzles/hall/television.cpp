@@ -37,6 +37,9 @@ constexpr TapAnimation kTurning{.fastenerFrames = kScrewFrames,
                                 .sound = "Freezerrunning.mp3",
                                 .soundCount = 3};
 
+constexpr Uniform kSockets[] = {{624, 290}, {660, 290}};
+constexpr Uniform kScrewHoles[] = {{636, 450}, {636, 341}};
+
 struct OverScrew {
   Uniform screwdriver;
   Uniform hand;
@@ -51,10 +54,10 @@ Television::Television(RepairFrame& frame)
       panel_(scene_, kToolPanel),
       view_(scene_, "SpeakerBG.png", {kWorkbench}),
       screen_(view_.add(kScreen)),
-      plugs_{addFitting("PinUse.png", kCableThumb, "PortThumb2.png", {624, 290}),
-             addFitting("PinUse.png", kCableThumb, "PortThumb3.png", {660, 290})},
-      screws_{addFitting("Scruw_01.png", kNutThumb, "Nuts_2.png", {636, 450}),
-              addFitting("Scruw_01.png", kNutThumb, "Nuts_3.png", {636, 341})},
+      plugs_{addFitting("PinUse.png", kCableThumb, "PortThumb2.png", kSockets[0]),
+             addFitting("PinUse.png", kCableThumb, "PortThumb3.png", kSockets[1])},
+      screws_{addFitting("Scruw_01.png", kNutThumb, "Nuts_2.png", kScrewHoles[0]),
+              addFitting("Scruw_01.png", kNutThumb, "Nuts_3.png", kScrewHoles[1])},
       cableThumb_(frame, kCableThumb),
       nutThumb_(frame, kNutThumb),
       screwdriver_(frame, kScrewdriver, kTurning) {}

@@ -5,6 +5,8 @@
 namespace sparkle::repair::kitchen {
 namespace {
 
+constexpr SceneTraits kTraits = puzzleTraits(SceneId::kKitchenPuzzle, 8);
+
 constexpr int kTidiedZ = 5;
 constexpr Prop kRoom[] = {
     backdrop("KitchenBG.png"),
@@ -21,8 +23,7 @@ constexpr Prop kRoom[] = {
 
 }  // namespace
 
-KitchenPuzzle::KitchenPuzzle(Game& game)
-    : RepairPuzzle(game, puzzleTraits(SceneId::kKitchenPuzzle, 8), kRoom) {}
+KitchenPuzzle::KitchenPuzzle(Game& game) : RepairPuzzle(game, kTraits, kRoom) {}
 
 void KitchenPuzzle::start() { frame_.proceed(kOpenWall); }
 

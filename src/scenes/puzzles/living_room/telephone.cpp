@@ -15,6 +15,9 @@ constexpr Uniform kPhoneCentre{525, 300};
 constexpr Prop layer(std::string_view picture, int z) {
   return {.picture = picture, .at = kPhoneCentre, .scale = 0.5f, .z = z};
 }
+constexpr Prop BigPhone = layer("BigPhone.png", 31);
+constexpr Prop kSpeaker = layer("TeleSpeaker_1.png", 32);
+constexpr Prop kDirt = layer("BigPhoneDirt.png", 34);
 constexpr Prop kCrack{.picture = "Creck.png", .at = Uniform{650, 188}, .scale = 0.5f, .z = 33};
 constexpr Prop kGlueMark{
     .picture = "Glue.png", .at = Uniform{644, 186}, .scale = 0, .z = 34, .anchor = {0.45f, 0.55f}};
@@ -42,11 +45,11 @@ constexpr float kKeyOnDial = 0.2f;
 Telephone::Telephone(RepairFrame& frame)
     : RepairTask(frame),
       RoomPhone(scene_.add(kRoomPhone)),
-      view_(scene_, "TelephoneBG.png", {layer("BigPhone.png", 31)}),
-      PhoneSpeaker(view_.add(layer("TeleSpeaker_1.png", 32))),
+      view_(scene_, "TelephoneBG.png", {BigPhone}),
+      PhoneSpeaker(view_.add(kSpeaker)),
       PhoneCrack(view_.add(kCrack)),
       GlueMark(view_.add(kGlueMark)),
-      PhoneDirt(view_.add(layer("BigPhoneDirt.png", 34))),
+      PhoneDirt(view_.add(kDirt)),
       tools_(frame),
       drop_(tools_.GlueTube) {
   for (const NumberKey& key : kKeys) {
@@ -100,7 +103,7 @@ void Telephone::DropAnim() {
     PhoneCrack.run(fadeTo(0.5s, 0));
     frame_.advance(kGlueSets, tools_.GlueTube.moveIn(0.5s));
   };
-  drop_.DropAnim(kDrip, {&GlueMark}, set, scaleTo(kGlueTime, scene_.scaled(0.5f)));
+  drop_.DropAnim(kDrip, {&GlueMark}, set, scaleTo(kGlueTime, scene_.scaled(kCrack.scale)));
 }
 
 void Telephone::sendToolsAway() {

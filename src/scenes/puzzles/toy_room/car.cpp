@@ -1,8 +1,5 @@
 #include "scenes/puzzles/toy_room/car.h"
 
-#include <functional>
-#include <utility>
-
 #include "scenes/kit/motions.h"
 #include "scenes/mechanics/repair/rubbing.h"
 #include "scenes/puzzles/toy_room/steps.h"
@@ -11,11 +8,17 @@
 namespace sparkle::repair::toy_room {
 namespace {
 
+constexpr Prop kRoomCar = onBackground("Car_1.png", {248, 364});
+constexpr Hint kAtRoomCar = pointDown(Stretched{252, 458});
+
 constexpr Uniform kCar{404, 286};
+constexpr Prop kBigCar = onTable("R_Car.png", kCar, 31);
 constexpr Uniform kDrops[] = {{384, 408}, {165, 312}, {314, 330}, {494, 320},
                               {644, 298}, {234, 198}, {404, 232}, {572, 196}};
+constexpr int kDropZ = 33;
 constexpr ChildProp ItemHint{
     .picture = kRingPicture, .at = {42, 41}, .scale = 1.5f, .z = 1, .visible = false};
+constexpr Pulse kMarkerPulse{.first = 1.6f, .second = 1.8f, .each = 0.25s};
 
 constexpr int kToolZ = 41;
 constexpr float kProbeScale = 0.25f;
@@ -27,18 +30,21 @@ constexpr ToolSpec kTowel{
     .parking = {840, -10},
     .grip = {.tip = Tip{.scale = kProbeScale, .hasSuds = true}}};
 
+constexpr Hint kWiping = sweep(Stretched{170, 418}, 620);
+constexpr Stretched kWipedSparkle{398, 308};
+
 }  // namespace
 
 Car::Car(RepairFrame& frame)
     : RepairTask(frame),
-      roomCar_(scene_.add(onBackground("Car_1.png", {248, 364}))),
-      view_(scene_, "CarBG.png", {kWorkTable, onTable("R_Car.png", kCar, 31)}),
+      roomCar_(scene_.add(kRoomCar)),
+      view_(scene_, "CarBG.png", {kWorkTable, kBigCar}),
       dirt_(view_.add(onTable("R_Car_Dirt.png", kCar))),
       panel_(scene_, kToolPanel),
       spray_(frame, kSpraySlot, kToolZ, kSprayGrip, kSprayParking),
       towel_(frame, kTowel) {
   for (const Uniform at : kDrops) {
-    Sprite& drop = view_.add(onTable("WaterDrop.png", at, 33));
+    Sprite& drop = view_.add(onTable("WaterDrop.png", at, kDropZ));
     drop.setOpacity(0);
     drops_.push_back({.sprite = &drop, .marker = &scene_.addTo(drop, ItemHint)});
   }
@@ -54,7 +60,7 @@ void Car::ToolTrue(int step) {
 }
 
 void Car::awaitTap() {
-  frame_.HandMoveCall(pointDown(Stretched{252, 458}));
+  frame_.HandMoveCall(kAtRoomCar);
   frame_.onTap(roomCar_, [this] { frame_.advance(kSprayCar); });
 }
 
@@ -65,7 +71,8 @@ void Car::TeleView() {
 }
 
 void Car::sprayMud() {
-  for (const Spot& drop : drops_) drop.marker->run(pulse(0.25s, 1.6f, 1.8f));
+  const auto& [first, second, each] = kMarkerPulse;
+  for (const Spot& drop : drops_) drop.marker->run(pulse(each, first, second));
   spray_.ArmingStep();
   spray(spray_, {.code = kSprayCar, .spots = drops_, .done = thenCelebrate(kWipeCar)});
 }
@@ -75,8 +82,8 @@ void Car::wipe() {
   rub(towel_, {.code = kWipeCar,
                .surface = &dirt_,
                .fadeDown = spritesOf(drops_),
-               .hint = sweep(Stretched{170, 418}, 620),
-               .sparkles = {Stretched{398, 308}},
+               .hint = kWiping,
+               .sparkles = {kWipedSparkle},
                .done = thenCelebrate(kCarClean)});
 }
 

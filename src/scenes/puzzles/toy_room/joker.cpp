@@ -7,7 +7,11 @@
 namespace sparkle::repair::toy_room {
 namespace {
 
+constexpr Prop kRoomJoker = onBackground("Jockar_1.png", {548, 308});
 constexpr Prop kBigJoker = onTable("Big_Joker.png", {360, 364});
+constexpr Prop kButtonSpot = onTable("Btn_Shadow.png", {418, 276});
+constexpr Uniform kButtonSparkle{418, 272};
+constexpr Prop kSmallTear = onTable("Small_Dameg.png", {388, 222}, 33);
 constexpr Prop kSewingJoker{
     .picture = "BJoker.png", .at = Stretched{338, 320}, .scale = PerAxis{1}, .z = 31};
 
@@ -51,10 +55,10 @@ constexpr Sewing kSewing{
 
 Joker::Joker(RepairFrame& frame)
     : RepairTask(frame),
-      roomJoker_(scene_.add(onBackground("Jockar_1.png", {548, 308}))),
+      roomJoker_(scene_.add(kRoomJoker)),
       tableView_(scene_, "JokerBG.png", {kWorkTable, kBigJoker}),
-      buttonSpot_(tableView_.add(onTable("Btn_Shadow.png", {418, 276}))),
-      smallTear_(tableView_.add(onTable("Small_Dameg.png", {388, 222}, 33))),
+      buttonSpot_(tableView_.add(kButtonSpot)),
+      smallTear_(tableView_.add(kSmallTear)),
       panel_(scene_, kToolPanel),
       sewingView_(scene_, "JockerBG.png", {kSewingJoker}),
       button_(frame, kButton),
@@ -87,7 +91,7 @@ void Joker::TeleView() {
 void Joker::sewButtonOn() {
   button_.sprite().hide();
   buttonSpot_.setPicture("JButton.png");
-  frame_.ParticalCleanStars({Uniform{418, 272}});
+  frame_.ParticalCleanStars({kButtonSparkle});
   frame_.advance(kTapTear, 1s);
 }
 

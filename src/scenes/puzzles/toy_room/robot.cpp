@@ -10,10 +10,15 @@
 namespace sparkle::repair::toy_room {
 namespace {
 
+constexpr Prop kRoomRobot = onBackground("Robot_1.png", {728, 298});
+
 constexpr float kProbeScale = 0.4f;
 
 constexpr Prop kBody = onTable("Robbat_01.png", {348, 362});
+constexpr Prop kLeftHand = onTable("LRobotHand1.png", {220, 378});
+constexpr Prop kHeart = onTable("RobotHeart2.png", {356, 412}, 53);
 constexpr Uniform kEar{440, 564};
+constexpr Prop kEarShadow = onTable("EarShadow.png", kEar, 31);
 constexpr Hint kEarHint{.at = Uniform{520, 570}, .by = {-10, 0}, .rotation = -90, .flipY = true};
 
 constexpr Prop inPanel(std::string_view picture, float y) {
@@ -115,17 +120,26 @@ constexpr Wiring kWiring{
     .z = 53,
     .rightShift = 30};
 
+// ---- Hints and sparkles ----
+
+constexpr Hint kAtRoomRobot = pointDown(Stretched{730, 428});
+constexpr Hint kAtLeftHand = pointDown(Uniform{234, 498});
+constexpr Hint kAtLooseHand = pointDown(Uniform{620, 220});
+constexpr Hint kAtHeart = pointDown(Uniform{358, 516});
+constexpr Uniform kLeftHandSparkle{218, 386};
+constexpr Uniform kRightHandSparkle{496, 448};
+
 }  // namespace
 
 Robot::Robot(RepairFrame& frame)
     : RepairTask(frame),
-      roomRobot_(scene_.add(onBackground("Robot_1.png", {728, 298}))),
+      roomRobot_(scene_.add(kRoomRobot)),
       view_(scene_, "RobotBG.png", {kWorkTable, kBody}),
-      leftHand_(view_.add(onTable("LRobotHand1.png", {220, 378}))),
+      leftHand_(view_.add(kLeftHand)),
       rightHandPlace_(view_.add(kRightHandPlace)),
       ear_(view_.add(onTable("Ear02.png", kEar))),
-      earShadow_(view_.add(onTable("EarShadow.png", kEar, 31))),
-      heart_(view_.add(onTable("RobotHeart2.png", {356, 412}, 53))),
+      earShadow_(view_.add(kEarShadow)),
+      heart_(view_.add(kHeart)),
       holes_{&view_.add(holeOf(kScrews[0])), &view_.add(holeOf(kScrews[1]))},
       screws_{&view_.add(kHeldScrew), &view_.add(kHeldScrew)},
       panel_(scene_, kToolPanel),
@@ -162,7 +176,7 @@ void Robot::ToolTrue(int step) {
 }
 
 void Robot::awaitTap() {
-  frame_.hintAfter(2s, pointDown(Stretched{730, 428}));
+  frame_.hintAfter(2s, kAtRoomRobot);
   frame_.onTap(roomRobot_, [this] { frame_.advance(kOpenRobot); });
 }
 
@@ -186,13 +200,13 @@ void Robot::awaitTapOnEar() {
 void Robot::weldLeftHand() {
   frame_.inStepAfter(0.5s, [this] { welder_.ArmingStep(); });
   frame_.offer(std::make_unique<WeldJob>(welder_, leftHand_, [this] {
-    frame_.ParticalCleanStars({Uniform{218, 386}});
+    frame_.ParticalCleanStars({kLeftHandSparkle});
     frame_.advance(kTapLeftHand, 1s);
   }));
 }
 
 void Robot::awaitTapOnLeftHand() {
-  frame_.HandMoveCall(pointDown(Uniform{234, 498}));
+  frame_.HandMoveCall(kAtLeftHand);
   frame_.onTap(leftHand_, [this] {
     leftHand_.setPicture("LRobotHand2.png");
     frame_.advance(kFitRightHand, 0.5s);
@@ -200,7 +214,7 @@ void Robot::awaitTapOnLeftHand() {
 }
 
 void Robot::bringRightHand() {
-  frame_.hintAfter(looseHand_.moveIn(0.5s), pointDown(Uniform{620, 220}));
+  frame_.hintAfter(looseHand_.moveIn(0.5s), kAtLooseHand);
   const auto showPlace = [this](bool isHeld) {
     rightHandPlace_.setVisible(isHeld);
     frame_.hand.sprite().setVisible(!isHeld);
@@ -216,7 +230,7 @@ void Robot::bringRightHand() {
 void Robot::fitRightHand() {
   looseHand_.sprite().hide();
   rightHandPlace_.setOpacity(kOpaque);
-  frame_.ParticalCleanStars({Uniform{496, 448}});
+  frame_.ParticalCleanStars({kRightHandSparkle});
   frame_.advance(kSetFirstScrew, 1s);
 }
 
@@ -249,7 +263,7 @@ void Robot::strike(std::size_t screw) {
 void Robot::awaitTapOnHeart() {
   panel_.moveOut(0.5s);
   welder_.moveOut(0.5s);
-  frame_.hintAfter(hammer_.moveOut(0.5s), pointDown(Uniform{358, 516}));
+  frame_.hintAfter(hammer_.moveOut(0.5s), kAtHeart);
   frame_.onTap(heart_, [this] { LampView(); });
 }
 

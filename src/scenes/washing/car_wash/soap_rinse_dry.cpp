@@ -15,6 +15,8 @@ constexpr Prop kDirt{
 constexpr int kBehindTheBay = -100;
 constexpr Stretched kCarStars{576, 404};
 constexpr int kSweepHandZ = 20;
+constexpr Stretched kSweepFrom{780, 500};
+constexpr Stretched kSweepTo{325, 500};
 
 constexpr Prop FoamPatch{.picture = "Soap_Foam.png", .z = 8};
 constexpr Stretched kFoamPlaces[] = {
@@ -58,7 +60,7 @@ Car::Car(Screen& screen)
     : CarDirt(screen.add(kDirt)),
       foam(screen, FoamPatch, kFoamPlaces),
       SweepHand(screen, kSweepHandZ) {
-  SweepHand.sweep(Stretched{780, 500}, Stretched{325, 500}, 0.5s, 0.5s);
+  SweepHand.sweep(kSweepFrom, kSweepTo, 0.5s, 0.5s);
   SweepHand.hide();
 }
 

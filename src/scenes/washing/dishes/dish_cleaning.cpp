@@ -21,6 +21,9 @@ constexpr Prop stand(float x) {
   return {.picture = "DishStand.png", .at = Stretched{x, 320}, .scale = 0.6f, .z = 10};
 }
 
+constexpr float kTopSlot = 480;
+constexpr float kMiddleSlot = 315;
+constexpr float kBottomSlot = 150;
 constexpr Prop kRubArea{.picture = "Wash_Basin_Dish.png",
                         .at = kBasin,
                         .scale = kWorkingScale,
@@ -41,6 +44,7 @@ constexpr DishToolDesign kFoamSponge{
     .picture = "Sponge_01.png", .parked = {260, -350}, .waits = {260, 150}};
 constexpr DishToolDesign kTowel{.picture = "Towel.png", .parked = {300, -350}, .waits = {300, 150}};
 constexpr int kSudsZ = 19;
+constexpr float kProbeScale = 0.4f;
 
 constexpr Prop kFoam{.picture = "Foam.png", .scale = 0.6f, .z = 11};
 constexpr Uniform kFoamPlaces[] = {
@@ -71,9 +75,9 @@ DishCleaning::DishCleaning(Game& game)
     : SceneBase(game, kTraits),
       DishBackground(add(backdrop("DishBG.png"))),
       DishBackgroundTop(add(wall(*this))),
-      RightStand(add(stand(1015))),
-      LeftStand(add(stand(121))),
-      dishes_{{{*this, 480}, {*this, 315}, {*this, 150}}},
+      RightStand(add(stand(kRightStandX))),
+      LeftStand(add(stand(kLeftStandX))),
+      dishes_{{{*this, kTopSlot}, {*this, kMiddleSlot}, {*this, kBottomSlot}}},
       DishRubArea(add(kRubArea)),
       sink_(*this),
       DishBrush(*this, kBrush),
@@ -86,7 +90,7 @@ DishCleaning::DishCleaning(Game& game)
       decor_(*this),
       hand_(*this, kHandZ),
       DropMarker(add(fingerProbe(1))),
-      FingerProbe(add(fingerProbe(0.4f))),
+      FingerProbe(add(fingerProbe(kProbeScale))),
       ScrubSound(*this, kScrubSound) {}
 
 void DishCleaning::start() {

@@ -31,6 +31,7 @@ constexpr Tab kTabs[] = {
 };
 constexpr int kFirstLayerZ = 52;
 constexpr float kTabScale = 0.5f;
+constexpr float kTabPressed = 0.55f;
 constexpr float kThumbYs[] = {530, 425, 320, 215, 110};
 
 // The x of a panel and of what stands on it.
@@ -69,17 +70,24 @@ constexpr ChildProp pageButton(std::string_view picture, float y) {
   return {.picture = picture, .at = {144, y}, .scale = kPageButtonScale, .z = 3, .visible = false};
 }
 
+constexpr Prop kCloth = onTheTable("ColorTowel.png", 50);
+constexpr Prop kBigDish = onTheTable("BigDish.png", 51);
+constexpr Prop kTabPanel = panel(kTabSlide, 0.6f);
+constexpr Prop kThumbPanel = panel(kThumbSlide, {0.5f, 0.7f});
+constexpr ChildProp kPrevPage = pageButton("S_PrevBtn.png", 807);
+constexpr ChildProp kNextPage = pageButton("S_NextBtn.png", 5);
+
 }  // namespace
 
 DishDecorTabs::DishDecorTabs(SceneBase& scene)
     : scene_(scene),
-      DecorTowel(scene.add(onTheTable("ColorTowel.png", 50))),
-      BigDish(scene.add(onTheTable("BigDish.png", 51))),
+      DecorTowel(scene.add(kCloth)),
+      BigDish(scene.add(kBigDish)),
       BigDishShadow(scene.addTo(BigDish, kShadow)),
-      TabPanel(scene.add(panel(kTabSlide, 0.6f))),
-      ThumbPanel(scene.add(panel(kThumbSlide, {0.5f, 0.7f}))),
-      PrevPageButton(scene.addTo(ThumbPanel, pageButton("S_PrevBtn.png", 807))),
-      NextPageButton(scene.addTo(ThumbPanel, pageButton("S_NextBtn.png", 5))) {
+      TabPanel(scene.add(kTabPanel)),
+      ThumbPanel(scene.add(kThumbPanel)),
+      PrevPageButton(scene.addTo(ThumbPanel, kPrevPage)),
+      NextPageButton(scene.addTo(ThumbPanel, kNextPage)) {
   for (int index = 0; const Tab& tab : kTabs) {
     layers_.push_back(&scene.add({.picture = numbered(tab.stem, 1),
                                   .at = tab.layerAt,
@@ -142,7 +150,7 @@ void DishDecorTabs::tapTab(std::size_t tab) {
   scene_.CallSound(kPickClick);
   CurrentTab = tab;
   scene_.TouchEnable(false);
-  DecorTab[tab]->run(pressBounce(scene_.scaled(0.55f), scene_.scaled(kTabScale)));
+  DecorTab[tab]->run(pressBounce(scene_.scaled(kTabPressed), scene_.scaled(kTabScale)));
   ShowThumbs();
 }
 

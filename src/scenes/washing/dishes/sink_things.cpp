@@ -39,13 +39,20 @@ constexpr ChildProp lever(std::string_view picture, Vec2 pivot) {
   return {.picture = picture, .at = {69, 275}, .z = 1, .anchor = pivot};
 }
 
+constexpr ChildProp kLeverOff = lever("Valveoff.png", {0.9f, 0.9f});
+constexpr ChildProp kLeverOn = lever("Valveon.png", {0.1f, 0.9f});
+
+// How large they get as they pulse.
+constexpr float kDishPeak = 0.35f;
+constexpr float kToolPeak = 0.7f;
+
 }  // namespace
 
 // ---- A dish ----
 
 Dish::Dish(Screen& screen, float slotY)
-    : leftSlot{121, slotY},
-      rightSlot{1015, slotY},
+    : leftSlot{kLeftStandX, slotY},
+      rightSlot{kRightStandX, slotY},
       StandDish(screen.add({.picture = "Wash_Basin_Dish.png",
                             .at = rightSlot,
                             .scale = kStandingScale,
@@ -57,7 +64,7 @@ Dish::Dish(Screen& screen, float slotY)
       screen_(screen) {}
 
 void Dish::ToolPulse() const {
-  StandDish.run(pulse(0.2s, screen_.scaled(0.35f), screen_.scaled(kStandingScale)));
+  StandDish.run(pulse(0.2s, screen_.scaled(kDishPeak), screen_.scaled(kStandingScale)));
 }
 
 void Dish::take() const {
@@ -95,7 +102,7 @@ void DishTool::DishToolIn(Action then) const {
 }
 
 void DishTool::ToolPulse() const {
-  sprite.run(pulse(0.2s, screen_.scaled(0.7f), screen_.scaled(kWorkingScale)));
+  sprite.run(pulse(0.2s, screen_.scaled(kToolPeak), screen_.scaled(kWorkingScale)));
 }
 
 void DishTool::keepStill() const {
@@ -154,8 +161,8 @@ KitchenSink::KitchenSink(Screen& screen)
       Sink(screen.add(kSink)),
       Tap(screen.add(kTap)),
       TapWater(screen.addEmitterTo(Tap, "WaterPatrcl.plist", kSpout, 1, kWaterZ)),
-      TapOff(screen.addTo(Tap, lever("Valveoff.png", {0.9f, 0.9f}))),
-      TapOn(screen.addTo(Tap, lever("Valveon.png", {0.1f, 0.9f}))) {
+      TapOff(screen.addTo(Tap, kLeverOff)),
+      TapOn(screen.addTo(Tap, kLeverOn)) {
   showWater(false);
 }
 

@@ -6,6 +6,8 @@
 namespace sparkle::dishes {
 
 inline constexpr Uniform kBasin{564, 300};
+inline constexpr float kLeftStandX = 121;
+inline constexpr float kRightStandX = 1015;
 // A tool's size, and that of a dish which is off its stand.
 inline constexpr float kWorkingScale = 0.6f;
 

@@ -11,12 +11,15 @@ using namespace repair;
 
 constexpr Prop kBrokenChair{
     .picture = "chair_2.png", .at = Stretched{115, 500}, .scale = 0.6f, .z = 1};
+constexpr Hint kAtChair = pointUp(Stretched{123, 418});
 
 // ---- In the close-up ----
 
 constexpr Prop kBigChair{
     .picture = "BigChair.png", .at = Uniform{405, 264}, .scale = 0.5f, .z = 31};
 constexpr Prop kDirt{.picture = "ChairDirt.png", .at = Uniform{408, 294}, .scale = 0.5f, .z = 32};
+constexpr Hint kWiping = sweep(Stretched{276, 500}, 560, 0.5s);
+constexpr Stretched kWipedSparkle{416, 392};
 constexpr Uniform kDrops[] = {{420, 450}, {340, 290}, {485, 290}};
 constexpr ChildProp kDropMarker{.picture = kRingPicture, .at = {42, 41}, .z = 1, .visible = false};
 constexpr Prop kNail{
@@ -82,6 +85,10 @@ constexpr std::string_view kSinkingNail[] = {"Nail_1.png", "Nail_2.png", "Nail_3
                                              "Nail_5.png"};
 constexpr float kBlows[] = {-10, -17, -30, -45, -50};
 
+constexpr Uniform kNailBoxGone{1900, 410};
+constexpr Uniform kHammerGone{1900, 220};
+constexpr Uniform kPanelGone{1900, 328};
+
 }  // namespace
 
 ChairNailing::ChairNailing(RepairFrame& frame)
@@ -124,7 +131,7 @@ void ChairNailing::ToolTrue(int step) {
   if (step >= kHammerFirstNail && step < kAllHammered) offerHammerAt(step - kHammerFirstNail);
   switch (step) {
     case kTapChair:
-      frame_.hintAfter(0.5s, pointUp(Stretched{123, 418}));
+      frame_.hintAfter(0.5s, kAtChair);
       frame_.onTap(chair_, [this] { openChairView(); });
       break;
     case kSprayChair: sprayChair(); break;
@@ -153,8 +160,8 @@ void ChairNailing::wipeChair() {
   rub(towel_, {.code = kWipeChair,
                .surface = &dirt_,
                .fadeDown = spritesOf(drops_),
-               .hint = sweep(Stretched{276, 500}, 560, 0.5s),
-               .sparkles = {Stretched{416, 392}},
+               .hint = kWiping,
+               .sparkles = {kWipedSparkle},
                .stars = kGreenStars,
                .done = frame_.thenAdvance(kNailsComeIn, 0s)});
 }
@@ -189,9 +196,9 @@ void ChairNailing::putToolsAway() {
   frame_.enter(kDrain);
   hammer_.IdlePulse();
   const Seconds pause = hammer_.goBack() + kBeforeSlide;
-  nailBox_.moveOutTo(Uniform{1900, 410}, kSlide, pause);
-  hammer_.moveOutTo(Uniform{1900, 220}, kSlide, pause);
-  const Seconds panelGone = panel_.moveOutTo(Uniform{1900, 328}, kSlide, pause);
+  nailBox_.moveOutTo(kNailBoxGone, kSlide, pause);
+  hammer_.moveOutTo(kHammerGone, kSlide, pause);
+  const Seconds panelGone = panel_.moveOutTo(kPanelGone, kSlide, pause);
   scene_.after(panelGone + 0.5s, [this] { closeChairView(); });
 }
 

@@ -43,6 +43,13 @@ Action waterLevels(std::initializer_list<int> levels) {
   return animate(0.5s, std::move(pictures));
 }
 
+constexpr float kSwitchY = 530;
+constexpr float kHandUnderSwitchY = 470;
+constexpr Hint kAtRemover = pointDown(Stretched{1050, 415});
+constexpr Stretched kSweepFrom{285, 370};
+constexpr Stretched kSweepTo{880, 370};
+constexpr Stretched kScrubbedSparkle{572, 254};
+
 }  // namespace
 
 PoolRefill::DirtRemover::DirtRemover(RepairFrame& frame, HintHand& SweepHand)
@@ -84,8 +91,8 @@ void PoolRefill::ToolTrue(int step) {
 
 // The switches are small, so the tap goes to a larger, unseen box.
 void PoolRefill::offerSwitch(float x, Callback pressed) {
-  frame_.onTap(frame_.addTarget(Stretched{x, 530}, 1), std::move(pressed));
-  frame_.HandMoveCall(pointUp(Stretched{x, 470}));
+  frame_.onTap(frame_.addTarget(Stretched{x, kSwitchY}, 1), std::move(pressed));
+  frame_.HandMoveCall(pointUp(Stretched{x, kHandUnderSwitchY}));
 }
 
 void PoolRefill::drain() {
@@ -95,13 +102,13 @@ void PoolRefill::drain() {
 }
 
 void PoolRefill::scrub() {
-  frame_.HandMoveCall(pointDown(Stretched{1050, 415}));
-  remover_.SweepHand.sweep(Stretched{285, 370}, Stretched{880, 370}, 1s, 1s);
+  frame_.HandMoveCall(kAtRemover);
+  remover_.SweepHand.sweep(kSweepFrom, kSweepTo, 1s, 1s);
   remover_.SweepHand.hide();
   rub(remover_, {.code = kScrubPool,
                  .surface = &backDirt_,
                  .fadeDown = {&frontDirt_},
-                 .sparkles = {Stretched{572, 254}},
+                 .sparkles = {kScrubbedSparkle},
                  .stars = kGreenStars,
                  .finished = [this] { remover_.SweepHand.hide(); },
                  .done = frame_.thenAdvance(kSwitchOn, 0s)});

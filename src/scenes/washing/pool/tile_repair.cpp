@@ -96,6 +96,11 @@ constexpr TilePlace kPlaces[] = {
 
 constexpr Hint kSpreading{.at = Stretched{600, 490}, .by = {-400, -10}, .out = 1s, .back = 1s};
 
+constexpr Uniform kFirstPatchSparkle{254, 298};
+constexpr Uniform kSecondPatchSparkle{658, 298};
+constexpr Stretched kLeftCementSparkle{254, 298};
+constexpr Stretched kRightCementSparkle{658, 298};
+
 }  // namespace
 
 TileRepair::TileRepair(RepairFrame& frame)
@@ -162,7 +167,7 @@ void TileRepair::breakFirstTile() {
                 .surface = &firstPatch_.RubCounterSprite,
                 .fadeUp = {&firstPatch_.shown},
                 .hint = kPlaces[0].hint,
-                .sparkles = {Uniform{254, 298}},
+                .sparkles = {kFirstPatchSparkle},
                 .stars = kPinkStars,
                 .finished = [this] { frame_.proceed(kBreakSecondTile); }});
 }
@@ -173,7 +178,7 @@ void TileRepair::breakSecondTile() {
                             .surface = &secondPatch_.RubCounterSprite,
                             .fadeUp = {&secondPatch_.shown},
                             .hint = kPlaces[1].hint,
-                            .sparkles = {Uniform{658, 298}},
+                            .sparkles = {kSecondPatchSparkle},
                             .stars = kPinkStars,
                             .done = [this] { frame_.proceed(kSpreadCement, 0s); }}));
   frame_.HandMoveCall(kPlaces[1].hint);
@@ -186,7 +191,7 @@ void TileRepair::spreadCement() {
                 .surface = &cement_.RubCounterSprite,
                 .fadeUp = {&cement_.shown},
                 .hint = kSpreading,
-                .sparkles = {Stretched{254, 298}, Stretched{658, 298}},
+                .sparkles = {kLeftCementSparkle, kRightCementSparkle},
                 .stars = kPinkStars,
                 .done = frame_.thenAdvance(kNewTilesComeIn, 0s)});
 }

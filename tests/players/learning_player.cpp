@@ -55,9 +55,9 @@ Gesture fitParts(const Sight& sight) {
   return sight.grab(*part.PartThumb).to(centreOf(*part.PartTarget));
 }
 
-const PlayerOf kMenuPlayer{SceneId::kPuzzleLevel, chooseCategory};
-const PlayerOf kMatchingPlayer{SceneId::kMatchPuzzle, matchShadows};
-const PlayerOf kAlphabetPlayer{SceneId::kAlphabetPuzzle, fitParts};
+const PlayerOf kPlayers[] = {{SceneId::kPuzzleLevel, chooseCategory},
+                             {SceneId::kMatchPuzzle, matchShadows},
+                             {SceneId::kAlphabetPuzzle, fitParts}};
 
 }  // namespace
 }  // namespace sparkle::test

@@ -182,6 +182,10 @@ void Driver::perform(const Gesture& gesture) {
 
 void playTo(Rig& rig, SceneId scene, int stage) {
   rig.open(scene);
+  playOnTo(rig, stage);
+}
+
+void playOnTo(Rig& rig, int stage) {
   Driver driver(rig);
   if (!driver.playToStage(stage)) throw std::runtime_error("stuck " + driver.trouble());
 }

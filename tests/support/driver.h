@@ -86,5 +86,7 @@ class Driver {
 // For a test that needs a scene at a certain stage: cuts to the scene and has its player get there.
 // Throws if that fails.
 void playTo(Rig& rig, SceneId scene, int stage);
+// The same from where the running scene is now.
+void playOnTo(Rig& rig, int stage);
 
 }  // namespace sparkle::test

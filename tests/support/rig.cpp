@@ -113,7 +113,7 @@ void Rig::carry(Vec2 from, Vec2 to) {
   lift();
 }
 
-void Rig::carry(std::string_view picture, Vec2 to) { carry(centreOf(sprite(picture)), to); }
+void Rig::carry(const Node& node, Vec2 to) { carry(centreOf(node), to); }
 
 int Rig::timesPlayed(std::string_view sound) const {
   return static_cast<int>(std::ranges::count(audio.played, sound));

@@ -67,7 +67,8 @@ class Rig : public FakePorts {
   void rubAt(Vec2 finger, int moves);
   // A press, one move and a lift.
   void carry(Vec2 from, Vec2 to);
-  void carry(std::string_view picture, Vec2 to);
+  void carry(const Node& node, Vec2 to);
+  void carry(std::string_view picture, Vec2 to) { carry(sprite(picture), to); }
   void pressBack() { perform({Deed::kBack}); }
   void perform(const Deed& deed, engine::FingerId finger = 0);
 

@@ -35,7 +35,6 @@ class Tank : public testing::Test {
     rig.tap("Fishing_net_thumb.png");
     rig.wait(3.1s);
   }
-  void drag(const Node& node, Vec2 to) { rig.carry(centreOf(node), to); }
   void stroke(int times) {
     while (times-- > 0) rig.move(kOnTheGlass + Vec2{0, static_cast<float>(times % 2)});
   }
@@ -63,9 +62,9 @@ TEST_F(Tank, FishTurnRoundAtTheEndsOfTheirSwims) {
 TEST_F(Tank, TheNetStaysHeldThroughItsFlightButNotAfterALift) {
   launchNet();
   EXPECT_LT(net().z(), rig.sprite("A_Front_part.png").z());
-  drag(rig.sprite("SpongeUse.png"), {900, 600});
+  rig.carry(rig.sprite("SpongeUse.png"), {900, 600});
   EXPECT_EQ(net().position(), (Vec2{900, 600}));
-  drag(rig.sprite("SpongeUse.png"), {500, 600});
+  rig.carry(rig.sprite("SpongeUse.png"), {500, 600});
   EXPECT_EQ(net().position(), (Vec2{900, 600}));
 }
 
@@ -81,10 +80,10 @@ TEST_F(Tank, AMoveCatchesOneFishTheLowestFirst) {
 
 TEST_F(Tank, ANetLetGoOverAnEdgeComesBackOnScreen) {
   const auto expectItComesBack = [&](Step step) {
-    drag(net(), {0, 0});
+    rig.carry(net(), {0, 0});
     EXPECT_NEAR(net().box().left, 0, 0.01);
     EXPECT_NEAR(net().box().bottom, 0, 0.01);
-    drag(net(), {5, 600});
+    rig.carry(net(), {5, 600});
     EXPECT_NEAR(net().box().left, 0, 0.01);
     EXPECT_EQ(net().position().y, 600);
     EXPECT_EQ(scene().SceneStage, step);
@@ -97,7 +96,7 @@ TEST_F(Tank, ANetLetGoOverAnEdgeComesBackOnScreen) {
 
 TEST_F(Tank, TheDrainAnswersOnTheHiddenHandButDoesNotCloseOnIt) {
   reach(kCarryToBowl);
-  drag(net(), kHandleOverBowl);
+  rig.carry(net(), kHandleOverBowl);
   ASSERT_FALSE(scene().HintHand.sprite.isVisible());
   rig.tap(kPipeTap);
   EXPECT_EQ(scene().SceneStage, kStopDraining);
@@ -132,7 +131,7 @@ TEST_F(Tank, WhatIsLetGoElsewhereGoesBackAndTheHandReturns) {
     reach(step);
     const Sprite& thing = rig.sprite(picture);
     const auto before = std::tuple(thing.position(), thing.z(), thing.picture());
-    drag(thing, {300, 560});
+    rig.carry(thing, {300, 560});
     EXPECT_EQ(std::tuple(thing.position(), thing.z(), thing.picture()), before);
     EXPECT_EQ(scene().SceneStage, step);
     EXPECT_TRUE(scene().HintHand.sprite.isVisible());
@@ -176,7 +175,7 @@ TEST_F(Tank, TheSpongeTakesDirtAndDropsAndIsSilentOnDryGlass) {
 TEST_F(Tank, TheGlueDripsForTwoSecondsAndFadesWithTheCrackBeforeThePipeComes) {
   reach(kGlue);
   const Sprite& drop = rig.sprite("Glue_Drop.png");
-  drag(rig.sprite("Giue_Tube.png"), {900, 380});
+  rig.carry(rig.sprite("Giue_Tube.png"), {900, 380});
   rig.wait(1.9s);
   EXPECT_TRUE(drop.isVisible());
   EXPECT_GT(rig.sprite("Glue.png").opacity(), 200);
@@ -198,7 +197,7 @@ TEST_F(Tank, TheFishComeBackFromTheBowlFullSizeAndDecoratingFollows) {
   const Sprite& fish = scene().TankFish[3];
   EXPECT_TRUE(rig.sprite("Fish_Bowl_Water.png").contains(fish.position()));
   rig.tap("Fishing_net_thumb.png");
-  drag(rig.sprite("A_BackPart.png"), kHandleOverBowl);
+  rig.carry(rig.sprite("A_BackPart.png"), kHandleOverBowl);
   rig.wait(1.1s);
   rig.tap(centreOf(net()));
   rig.wait(4.9s);

@@ -14,8 +14,6 @@ class HallPuzzle : public testing::Test {
  protected:
   void reach(Step step) { playTo(rig, SceneId::kHallPuzzle, step); }
 
-  void drag(const Sprite& sprite, Vec2 to) { rig.carry(centreOf(sprite), to); }
-
   bool pulses(const Sprite& sprite) {
     const float width = sprite.box().width();
     rig.wait(0.1s);
@@ -48,16 +46,16 @@ TEST_F(HallPuzzle, AThumbShowsWhatIsLeftInItAndTakesBackAMiss) {
   EXPECT_FALSE(rig.shows("PinUse.png") || rig.shows("BlueHint.png"));
   EXPECT_TRUE(pulses(thumb));
 
-  drag(rig.sprite("Nuts_1.png"), {636, 400});
+  rig.carry(rig.sprite("Nuts_1.png"), {636, 400});
   EXPECT_FALSE(rig.shows("Scruw_01.png")) << "the screws have to wait for the plugs";
 
-  drag(thumb, {624, 240});
+  rig.carry(thumb, {624, 240});
   EXPECT_EQ(rig.stage(), kSecondPlug);
-  drag(thumb, kNowhere);
+  rig.carry(thumb, kNowhere);
   EXPECT_EQ(thumb.picture(), "PortThumb2.png");
   EXPECT_EQ(rig.sprite("PinUse.png").position(), (Vec2{624, 290})) << "the first plug stays in";
 
-  drag(thumb, {660, 240});
+  rig.carry(thumb, {660, 240});
   EXPECT_EQ(rig.stage(), kFirstScrew);
   EXPECT_EQ(thumb.picture(), "PortThumb3.png");
 }
@@ -86,13 +84,13 @@ TEST_F(HallPuzzle, APartFitsOnlyItsOwnOutlineAndThenStaysIn) {
   const Sprite& part = rig.sprite("PnlPart_4.png");
   const Vec2 outline = centreOf(rig.sprite("ShadowPart_4.png"));
 
-  drag(part, centreOf(rig.sprite("ShadowPart_3.png")));
+  rig.carry(part, centreOf(rig.sprite("ShadowPart_3.png")));
   EXPECT_EQ(part.picture(), "PnlPart_4.png");
   EXPECT_EQ(part.position(), (Vec2{1000, 140}));
 
-  drag(part, outline);
+  rig.carry(part, outline);
   EXPECT_FALSE(rig.shows("ShadowPart_4.png"));
-  drag(part, kNowhere);
+  rig.carry(part, kNowhere);
   EXPECT_EQ(part.picture(), "SetPart_4.png");
   EXPECT_NEAR(part.position().x, outline.x, 0.01);
   EXPECT_EQ(rig.stage(), kPlaceParts);
@@ -125,10 +123,10 @@ TEST_F(HallPuzzle, TheNetEndsTheRepairsAndNothingOfThemIsLeftOverTheRoom) {
   rig.wait(0.1s);
   const Sprite& net = rig.sprite("NetThumb.png");
   EXPECT_TRUE(pulses(net));
-  drag(net, kNowhere);
+  rig.carry(net, kNowhere);
   EXPECT_FALSE(pulses(net));
 
-  drag(net, {446, 316});
+  rig.carry(net, {446, 316});
   rig.wait(1.2s);
   EXPECT_EQ(rig.stage(), BalloonState);
   EXPECT_TRUE(rig.shows("Ready_TV.png") && rig.shows("Spicker.png"));

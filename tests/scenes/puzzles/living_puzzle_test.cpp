@@ -15,7 +15,6 @@ using namespace repair::living_room;
 class LivingPuzzle : public testing::Test {
  protected:
   void reach(int step) { playTo(rig, SceneId::kLivingPuzzle, step); }
-  void goOnTo(int step) { ASSERT_TRUE(Driver(rig).playToStage(step)); }
 
   RepairRig rig;
 };
@@ -45,7 +44,7 @@ TEST_F(LivingPuzzle, TheGlueWaitsItsTurnAndMendsCrackAndHandset) {
   EXPECT_EQ(rig.scene().DragTarget, kNothingHeld);
   rig.lift();
 
-  goOnTo(kGlueCrack);
+  playOnTo(rig, kGlueCrack);
   rig.step();
   rig.carry("Giue_Tube.png", {200, 100});
   EXPECT_EQ(rig.stage(), kGlueCrack);

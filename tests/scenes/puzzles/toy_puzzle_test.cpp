@@ -13,7 +13,6 @@ using namespace repair::toy_room;
 class ToyPuzzle : public testing::Test {
  protected:
   void reach(int step) { playTo(rig, SceneId::kToyPuzzle, step); }
-  void goOnTo(int step) { ASSERT_TRUE(Driver(rig).playToStage(step)); }
   void moveTo(Place place) { rig.move(rig.at(place)); }
 
   int countShown(std::string_view picture) const {
@@ -49,7 +48,7 @@ TEST_F(ToyPuzzle, OnlyTheSewingToolWhoseTurnItIsCanBeTaken) {
                                                          {kIronSeam, "Iron_Panle.png"}};
   reach(kSewTear);
   for (const auto& [turn, due] : kTurns) {
-    goOnTo(turn);
+    playOnTo(rig, turn);
     rig.wait(0.6s);
     for (const auto& [code, tool] : kTurns) {
       rig.take(tool);
@@ -75,7 +74,7 @@ TEST_F(ToyPuzzle, TheHandShowsOverAHeldSewingToolButUnderTheHeldButton) {
   EXPECT_TRUE(isOverTheHand("Joker_Btn.png"));
   rig.lift();
 
-  goOnTo(kIronSeam);
+  playOnTo(rig, kIronSeam);
   rig.take("Iron_Panle.png");
   EXPECT_FALSE(isOverTheHand("Iron_Movblke.png"));
 }
@@ -105,7 +104,7 @@ TEST_F(ToyPuzzle, HeartAndScrewsShowOnlyWithTheRobotsOwnView) {
   for (const Case expected :
        {Case{kPlaceButton, 0, 0}, Case{kTapRobot, 0, 0}, Case{kTapEar, 1, 0}, Case{kTapHeart, 1, 2},
         Case{kJoinFirstWire, 0, 0}, Case{kTapCar, 0, 0}, Case{kSprayCar, 0, 0}}) {
-    goOnTo(expected.step);
+    playOnTo(rig, expected.step);
     SCOPED_TRACE(expected.step);
     EXPECT_EQ(countShown("RobotHeart2.png") + countShown("RobotHeart.png"), expected.hearts);
     EXPECT_EQ(countShown("ScruAnim5.png"), expected.screws);
@@ -151,7 +150,7 @@ TEST_F(ToyPuzzle, ADroppedScrewReturnsToThePanelAndTheOpenHolesStay) {
   reach(kSetFirstScrew);
   for (const Case screw : {Case{kSetFirstScrew, "Skru_1.png", "Skru_2.png", 2},
                            Case{kSetSecondScrew, "Skru_2.png", "Skru_3.png", 1}}) {
-    goOnTo(screw.step);
+    playOnTo(rig, screw.step);
     rig.take(screw.before);
     moveTo(Uniform{700, 300});
     EXPECT_EQ(countShown(screw.held), 1);

@@ -17,7 +17,6 @@ constexpr Vec2 kThirdThumb{1015, 320};
 class Dishes : public testing::Test {
  protected:
   void reach(int wanted) { playTo(rig, SceneId::kDishCleaning, wanted); }
-  void goOnTo(int wanted) { ASSERT_TRUE(Driver(rig).playToStage(wanted)); }
   const DishCleaning& scene() const { return dynamic_cast<const DishCleaning&>(rig.scene()); }
   const Sprite& tool() const { return scene().tool()->sprite; }
 
@@ -73,7 +72,7 @@ TEST_F(Dishes, WhatIsLetGoTooSoonGoesBackToWhereItWasTaken) {
         Case{116, kInTheBasin, false}, Case{23, {121, 315}, true}, Case{24, {300, 150}, true},
         Case{29, kInTheBasin, false}}) {
     SCOPED_TRACE(step);
-    goOnTo(step);
+    playOnTo(rig, step);
     const Sprite& held = scene().tool() ? tool() : scene().dish().StandDish;
     const std::string picture = held.picture();
     stroke(held, kNowhere, 5);

@@ -130,16 +130,18 @@ void ChairNailing::ToolTrue(int step) {
   if (step >= kSetFirstNail && step < kTakeHammer) offerNail(step - kSetFirstNail);
   if (step >= kHammerFirstNail && step < kAllHammered) offerHammerAt(step - kHammerFirstNail);
   switch (step) {
-    case kTapChair:
-      frame_.hintAfter(0.5s, kAtChair);
-      frame_.onTap(chair_, [this] { openChairView(); });
-      break;
-    case kSprayChair: sprayChair(); break;
-    case kWipeChair: wipeChair(); break;
-    case kNailsComeIn: bringNails(); break;
-    case kTakeHammer: hammer_.offerFromPanel(); break;
-    case kAllHammered: putToolsAway(); break;
+    case kTapChair: return awaitTap();
+    case kSprayChair: return sprayChair();
+    case kWipeChair: return wipeChair();
+    case kNailsComeIn: return bringNails();
+    case kTakeHammer: return hammer_.offerFromPanel();
+    case kAllHammered: return putToolsAway();
   }
+}
+
+void ChairNailing::awaitTap() {
+  frame_.hintAfter(0.5s, kAtChair);
+  frame_.onTap(chair_, [this] { openChairView(); });
 }
 
 void ChairNailing::openChairView() {

@@ -26,6 +26,7 @@ class ChairNailing final : public repair::RepairTask {
   std::vector<repair::Spot> addDrops();
   std::vector<Joint> addJoints();
 
+  void awaitTap();
   void openChairView();
   void sprayChair();
   void wipeChair();

@@ -79,13 +79,10 @@ PoolRefill::PoolRefill(RepairFrame& frame, HintHand& SweepHand)
 
 void PoolRefill::ToolTrue(int step) {
   switch (step) {
-    case kDrain: offerSwitch(kOffSwitchX, [this] { drain(); }); break;
-    case kScrubPool: frame_.inStepAfter(remover_.moveIn(kSlide), [this] { scrub(); }); break;
-    case kSwitchOn:
-      frame_.inStepAfter(remover_.moveOutTo(kRemover.panel.at, kSlide),
-                         [this] { offerSwitch(kOnSwitchX, [this] { letWaterIn(); }); });
-      break;
-    case kRefill: fillUp(); break;
+    case kDrain: return offerSwitch(kOffSwitchX, [this] { drain(); });
+    case kScrubPool: return bringRemover();
+    case kSwitchOn: return awaitSwitchOn();
+    case kRefill: return fillUp();
   }
 }
 
@@ -101,6 +98,10 @@ void PoolRefill::drain() {
   frame_.advance(kScrubPool, Seconds{emptying.duration()});
 }
 
+void PoolRefill::bringRemover() {
+  frame_.inStepAfter(remover_.moveIn(kSlide), [this] { scrub(); });
+}
+
 void PoolRefill::scrub() {
   frame_.HandMoveCall(kAtRemover);
   remover_.SweepHand.sweep(kSweepFrom, kSweepTo, 1s, 1s);
@@ -112,6 +113,11 @@ void PoolRefill::scrub() {
                  .stars = kGreenStars,
                  .finished = [this] { remover_.SweepHand.hide(); },
                  .done = frame_.thenAdvance(kSwitchOn, 0s)});
+}
+
+void PoolRefill::awaitSwitchOn() {
+  frame_.inStepAfter(remover_.moveOutTo(kRemover.panel.at, kSlide),
+                     [this] { offerSwitch(kOnSwitchX, [this] { letWaterIn(); }); });
 }
 
 void PoolRefill::letWaterIn() {

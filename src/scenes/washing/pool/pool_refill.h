@@ -25,7 +25,9 @@ class PoolRefill final : public repair::RepairTask {
 
   void offerSwitch(float x, repair::Callback pressed);
   void drain();
+  void bringRemover();
   void scrub();
+  void awaitSwitchOn();
   void letWaterIn();
   void fillUp();
 

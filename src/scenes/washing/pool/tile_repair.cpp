@@ -130,27 +130,20 @@ TileRepair::Layer TileRepair::addLayer(const Prop& prop) {
 
 void TileRepair::ToolTrue(int step) {
   switch (step) {
-    case kTapCrack:
-      frame_.HandMoveCall(kAtCrack);
-      frame_.onTap(crack_, [this] { openTileView(); });
-      break;
-    case kBreakFirstTile: breakFirstTile(); break;
-    case kBreakSecondTile: breakSecondTile(); break;
-    case kSpreadCement: spreadCement(); break;
-    case kNewTilesComeIn: bringNewTiles(); break;
-    case kSetFirstTile:
-      newTiles_[0].ArmingStep();
-      offerTile(0, [this] { frame_.proceed(kSetSecondTile); });
-      break;
-    case kSetSecondTile:
-      // A quick child may take the tile before it starts to pulse.
-      frame_.inStepAfter(1s, [this] { newTiles_[1].ArmingStep(); });
-      offerTile(1, frame_.thenAdvance(kOpenUmbrella, 1s));
-      break;
-    case kOpenUmbrella:
-      panel_.sprite().run(delay(kSlide), vanish(), delay(1s), call([this] { closeTileView(); }));
-      break;
+    case kTapCrack: return awaitTap();
+    case kBreakFirstTile: return breakFirstTile();
+    case kBreakSecondTile: return breakSecondTile();
+    case kSpreadCement: return spreadCement();
+    case kNewTilesComeIn: return bringNewTiles();
+    case kSetFirstTile: return offerFirstTile();
+    case kSetSecondTile: return offerSecondTile();
+    case kOpenUmbrella: return sendPanelAway();
   }
+}
+
+void TileRepair::awaitTap() {
+  frame_.HandMoveCall(kAtCrack);
+  frame_.onTap(crack_, [this] { openTileView(); });
 }
 
 void TileRepair::openTileView() {
@@ -203,6 +196,17 @@ void TileRepair::bringNewTiles() {
   frame_.advance(kSetFirstTile, newTiles_[1].moveIn(kSlide, toolsGone));
 }
 
+void TileRepair::offerFirstTile() {
+  newTiles_[0].ArmingStep();
+  offerTile(0, [this] { frame_.proceed(kSetSecondTile); });
+}
+
+void TileRepair::offerSecondTile() {
+  // A quick child may take the tile before it starts to pulse.
+  frame_.inStepAfter(1s, [this] { newTiles_[1].ArmingStep(); });
+  offerTile(1, frame_.thenAdvance(kOpenUmbrella, 1s));
+}
+
 void TileRepair::offerTile(std::size_t tile, Callback set) {
   Sprite& held = newTiles_[tile].sprite();
   // A dropped tile shrinks back to the panel's size with its pulse.
@@ -218,6 +222,10 @@ void TileRepair::offerTile(std::size_t tile, Callback set) {
                                  .hint = kPlaces[tile].hint,
                                  .missed = keepSize,
                                  .arrived = lay});
+}
+
+void TileRepair::sendPanelAway() {
+  panel_.sprite().run(delay(kSlide), vanish(), delay(1s), call([this] { closeTileView(); }));
 }
 
 void TileRepair::closeTileView() {

@@ -24,12 +24,16 @@ class TileRepair final : public repair::RepairTask {
 
   Layer addLayer(const Prop& prop);
 
+  void awaitTap();
   void openTileView();
   void breakFirstTile();
   void breakSecondTile();
   void spreadCement();
   void bringNewTiles();
+  void offerFirstTile();
+  void offerSecondTile();
   void offerTile(std::size_t tile, repair::Callback set);
+  void sendPanelAway();
   void closeTileView();
   void openUmbrella();
 

@@ -169,7 +169,11 @@ void Driver::perform(const Gesture& gesture) {
   const std::size_t middle = gesture.path().size() / 2;
   rig_.press(gesture.press());
   for (std::size_t i = 0; i < gesture.path().size(); ++i) {
-    if (rig_.director.isReplacingScene() || gesture.isDone()) break;
+    if (rig_.director.isReplacingScene()) break;
+    if (gesture.isDone()) {
+      sightOnce(name);  // It may end before its middle.
+      break;
+    }
     const engine::Scene* scene = rig_.director.runningScene();
     rig_.move(gesture.path()[i]);
     if (i == middle) sightOnce(name);

@@ -4,40 +4,11 @@
 #include <array>
 #include <functional>
 #include <mutex>
-#include <vector>
 
 #include "engine/ports/assets.h"
-#include "host/desktop/bitmap.h"
+#include "host/desktop/tiles.h"
 
 namespace host {
-
-// One copy of a picture, packed so that a scene can hold many. It is made and unpacked in bands of
-// a few rows, so it never lies in memory whole.
-class Level {
- public:
-  Level(int shrink = 1) : shrink_(shrink) {}
-
-  void append(const Bitmap& band);
-
-  // All but its clear borders, in its own pixels from the top left. Empty if it is all clear.
-  SDL_Rect box() const;
-  // The same box in the picture's pixels from the bottom left.
-  engine::Rect placeIn(engine::Size picture) const;
-  // Fills a texture of the box's size.
-  void unpackInto(SDL_Texture& texture) const;
-
- private:
-  struct Band {
-    SDL_Rect place;
-    std::vector<char> packed;
-  };
-
-  // How many of the picture's pixels go into one of its own, along each side.
-  int shrink_;
-  SDL_Rect whole_{};
-  SDL_Rect inked_{};
-  std::vector<Band> bands_;
-};
 
 // It has ever smaller copies, so that it stays smooth when shrunk. Its colours are premultiplied by
 // alpha, so filtering never drags in the colour of a clear pixel.
@@ -62,7 +33,7 @@ class Picture final : public engine::Texture, public std::enable_shared_from_thi
   int height_;
   mutable RowSource source_;
   mutable std::once_flag prepared_;
-  mutable std::array<Level, 5> levels_{1, 2, 4, 8, 16};
+  mutable std::array<Level, 5> levels_;
   mutable bool opaque_ = true;
 };
 

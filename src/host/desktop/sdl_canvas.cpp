@@ -102,23 +102,23 @@ engine::Size SdlCanvas::open(std::string_view title, const engine::GlAttributes&
   }
   if (!renderer_) throw SdlError("cannot draw with OpenGL: install libgl1-mesa-dri");
   SDL_RenderSetLogicalSize(renderer_.get(), width, height);
+  textures_.emplace(*renderer_);
   warmUp();
   return screen_;
 }
 
 // Without a GPU the driver compiles code for each way of drawing when it first meets it, which
-// would stall a frame of play. A side that is a power of two makes a way of its own.
+// would stall a frame of play.
 void SdlCanvas::warmUp() {
-  const auto sample = [&](int width, int height, Uint32 color, float scale) {
+  const auto sample = [&](Uint32 color, float scale) {
     const auto picture = std::make_shared<Picture>(
-        width, height, [=](int, std::span<Uint32> row) { std::ranges::fill(row, color); });
+        4, 4, [=](int, std::span<Uint32> row) { std::ranges::fill(row, color); });
     draw(*picture, engine::Rect::of(picture->size()), {{scale, 0}, {0, scale}}, {});
   };
   constexpr Uint32 kBlack = 0xff000000, kShade = 0x80000000;
-  for (const int width : {3, 4}) {
-    for (const int height : {3, 4}) sample(width, height, kShade, 2);
-  }
-  for (const float scale : {1.f, 2.f}) sample(3, 3, kBlack, scale);
+  sample(kShade, 2);
+  sample(kBlack, 1);
+  sample(kBlack, 2);
   cover({0, 0, 0, 1});
   paintStrokes();
 }
@@ -138,8 +138,18 @@ bool SdlCanvas::hidesAll(const Stroke& stroke) const {
          box.contains({screen_.width, screen_.height}) && stroke.isOpaque();
 }
 
-const Level& SdlCanvas::levelOf(const Stroke& stroke) const {
-  return stroke.picture->levelFor(std::sqrt(std::abs(stroke.toScreen.determinant())) * zoom_);
+void SdlCanvas::addPatches(const Stroke& stroke) {
+  if (!stroke.picture) return patches_.push_back({&stroke});
+  const float scale = std::sqrt(std::abs(stroke.toScreen.determinant())) * zoom_;
+  const Level& level = stroke.picture->levelFor(scale);
+  const engine::Rect inked = level.ink.overlap(stroke.part);
+  for (const Tile& tile : level.tiles) {
+    const engine::Rect part = inked.overlap(tile.place);
+    if (part.width() <= 0 || part.height() <= 0) continue;
+    if (!stroke.toScreen(part).intersects(engine::Rect::of(screen_))) continue;
+    textures_->keep(tile);
+    patches_.push_back({&stroke, &tile, part, static_cast<float>(level.shrink)});
+  }
 }
 
 // Whether each pixel falls on one of the window's. It then needs no filter, which halves the work.
@@ -156,29 +166,33 @@ void SdlCanvas::paintStrokes() {
                                      [&](const Stroke& stroke) { return hidesAll(stroke); });
   if (backdrop != strokes_.rend()) strokes_.erase(strokes_.begin(), backdrop.base() - 1);
 
-  textures_.beginFrame();
-  for (const Stroke& stroke : strokes_) {
-    if (stroke.picture) textures_.keep(levelOf(stroke));
+  textures_->beginFrame();
+  for (const Stroke& stroke : strokes_) addPatches(stroke);
+  // All before any is drawn: writing to a texture has to wait for what is drawn from it.
+  for (Patch& patch : patches_) {
+    if (patch.tile) patch.cell = textures_->cellOf(*patch.tile);
   }
-  for (const Stroke& stroke : strokes_) {
-    stroke.picture ? paintPicture(stroke) : paintCover(stroke.tint);
+  for (const Patch& patch : patches_) {
+    patch.tile ? paintTile(patch) : paintCover(patch.stroke->tint);
   }
+  patches_.clear();
   strokes_.clear();
 }
 
-void SdlCanvas::paintPicture(const Stroke& stroke) {
-  const Level& level = levelOf(stroke);
-  const engine::Rect inked = level.placeIn(stroke.picture->size());
-  const engine::Rect part = inked.overlap(stroke.part);
-  if (part.width() <= 0 || part.height() <= 0) return;
-  SDL_Texture* texture = textures_.textureOf(*renderer_, *stroke.picture, level);
-  if (!texture) return;
-
+void SdlCanvas::paintTile(const Patch& patch) {
+  const Stroke& stroke = *patch.stroke;
+  const engine::Rect &part = patch.part, &place = patch.tile->place;
+  SDL_Texture* texture = patch.cell.page;
+  const auto onPage = [&](int cellEdge, float intoTile) {
+    return (static_cast<float>(cellEdge + kTileRim) + intoTile / patch.shrink) /
+           TextureStore::kPageSide;
+  };
   const auto corner = [&](float x, float y) {
     const engine::Vec2 point = stroke.toScreen(engine::Vec2{x, y});
-    return SDL_Vertex{{point.x, screen_.height - point.y},
-                      premultiplied(stroke.tint),
-                      {(x - inked.left) / inked.width(), (inked.top - y) / inked.height()}};
+    return SDL_Vertex{
+        {point.x, screen_.height - point.y},
+        premultiplied(stroke.tint),
+        {onPage(patch.cell.corner.x, x - place.left), onPage(patch.cell.corner.y, place.top - y)}};
   };
   const std::array corners{corner(part.left, part.top), corner(part.right, part.top),
                            corner(part.right, part.bottom), corner(part.left, part.bottom)};

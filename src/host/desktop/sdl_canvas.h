@@ -2,9 +2,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/ports/canvas.h"
+#include "host/desktop/picture.h"
 #include "host/desktop/texture_store.h"
 
 namespace host {
@@ -37,12 +39,21 @@ class SdlCanvas final : public engine::Canvas {
     bool isOpaque() const { return tint.alpha == SDL_ALPHA_OPAQUE && picture->isOpaque(); }
   };
 
+  // What one tile adds to a stroke. A cover has no tile.
+  struct Patch {
+    const Stroke* stroke;
+    const Tile* tile = nullptr;
+    engine::Rect part;
+    float shrink = 1;
+    TextureStore::Cell cell{};
+  };
+
   void warmUp();
   bool hidesAll(const Stroke& stroke) const;
-  const Level& levelOf(const Stroke& stroke) const;
+  void addPatches(const Stroke& stroke);
   bool meetsPixels(const Stroke& stroke) const;
   void paintStrokes();
-  void paintPicture(const Stroke& stroke);
+  void paintTile(const Patch& patch);
   void paintCover(engine::Color color);
 
   engine::Size screen_;
@@ -50,9 +61,10 @@ class SdlCanvas final : public engine::Canvas {
   Subsystem video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
-  TextureStore textures_;
+  std::optional<TextureStore> textures_;
   // They wait for the end of the frame, as a later one may hide them.
   std::vector<Stroke> strokes_;
+  std::vector<Patch> patches_;
   // Pixels of the window to one of the screen.
   float zoom_ = 1;
 };

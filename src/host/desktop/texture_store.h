@@ -1,34 +1,43 @@
-// The pictures that the renderer holds: those on the screen, and as many recent ones as fit.
+// The tiles that the renderer holds: those on the screen, and as many recent ones as fit. They take
+// turns in the cells of a few large textures, because without a GPU a new texture costs several
+// times as much as filling it.
 #pragma once
 
-#include <map>
-#include <memory>
+#include <unordered_map>
+#include <vector>
 
-#include "host/desktop/picture.h"
+#include "host/desktop/tiles.h"
 
 namespace host {
 
 class TextureStore {
  public:
-  // Unpacks the level if need be. Null if the renderer cannot hold it.
-  SDL_Texture* textureOf(SDL_Renderer& renderer, const Picture& picture, const Level& level);
+  static constexpr int kPageSide = 1024;
 
-  // A frame begins by naming all that it will draw, so that none of it has to make room.
-  void beginFrame() { ++frame_; }
-  void keep(const Level& level);
-
- private:
-  struct Entry {
-    std::shared_ptr<const Picture> picture;
-    Owned<SDL_Texture, SDL_DestroyTexture> texture;
+  struct Cell {
+    SDL_Texture* page;
+    SDL_Point corner;
+    std::uint64_t tile = 0;
     long lastFrame = 0;
   };
 
-  void startAfreshOnANewScreen();
-  void makeRoom();
+  // Throws if the renderer cannot hold the textures.
+  explicit TextureStore(SDL_Renderer& renderer);
 
-  std::map<const Level*, Entry> entries_;
-  std::size_t pixelsHeld_ = 0;
+  // A frame begins by naming all that it will draw, so that none of it has to make room.
+  void beginFrame() { ++frame_; }
+  void keep(const Tile& tile);
+  // Unpacks the tile if need be. A frame that needs more cells than there are gets more.
+  Cell cellOf(const Tile& tile);
+
+ private:
+  void addPage();
+  std::size_t vacateCell();
+
+  SDL_Renderer& renderer_;
+  std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> pages_;
+  std::vector<Cell> cells_;
+  std::unordered_map<std::uint64_t, std::size_t> cellOfTile_;
   long frame_ = 0;
 };
 

@@ -1,4 +1,4 @@
-#include "host/desktop/bitmap.h"
+#include "host/desktop/pixels.h"
 
 #include <algorithm>
 
@@ -29,9 +29,9 @@ Uint32 average(Uint32 a, Uint32 b, Uint32 c, Uint32 d) {
 
 }  // namespace
 
-bool Bitmap::premultiply() {
+bool premultiply(std::span<Uint32> row) {
   bool opaque = true;
-  for (Uint32& pixel : pixels_) {
+  for (Uint32& pixel : row) {
     if (pixel >= kAlphaChannel) continue;
     opaque = false;
     if (pixel != 0) pixel = premultiplied(pixel);
@@ -39,33 +39,11 @@ bool Bitmap::premultiply() {
   return opaque;
 }
 
-Bitmap Bitmap::halved() const {
-  Bitmap result((width_ + 1) / 2, (height_ + 1) / 2);
-  for (int y = 0; y < result.height_; ++y) {
-    const auto upper = row(2 * y);
-    const auto lower = row(std::min(2 * y + 1, height_ - 1));
-    const auto out = result.row(y);
-    for (std::size_t x = 0; x < out.size(); ++x) {
-      const std::size_t left = 2 * x, right = std::min(left + 1, upper.size() - 1);
-      out[x] = average(upper[left], upper[right], lower[left], lower[right]);
-    }
+void halve(std::span<const Uint32> upper, std::span<const Uint32> lower, std::span<Uint32> half) {
+  for (std::size_t x = 0; x < half.size(); ++x) {
+    const std::size_t left = 2 * x, right = std::min(left + 1, upper.size() - 1);
+    half[x] = average(upper[left], upper[right], lower[left], lower[right]);
   }
-  return result;
-}
-
-SDL_Rect Bitmap::inkedBox() const {
-  const auto isInked = [](Uint32 pixel) { return pixel != 0; };
-  SDL_Rect box{};
-  for (int y = 0; y < height_; ++y) {
-    const auto line = row(y);
-    const auto first = std::ranges::find_if(line, isInked);
-    if (first == line.end()) continue;
-    const auto end = std::find_if(line.rbegin(), line.rend(), isInked).base();
-    const SDL_Rect inked{static_cast<int>(first - line.begin()), y, static_cast<int>(end - first),
-                         1};
-    SDL_UnionRect(&box, &inked, &box);
-  }
-  return box;
 }
 
 }  // namespace host

@@ -1,0 +1,125 @@
+#include "host/desktop/tiles.h"
+
+#include <lz4.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+
+namespace host {
+namespace {
+
+constexpr int kBothRims = 2 * kTileRim;
+constexpr int kTileSide = kTileSideWithRim - kBothRims;
+constexpr int kPixelBytes = sizeof(Uint32);
+constexpr int kTileBytes = kTileSideWithRim * kTileSideWithRim * kPixelBytes;
+
+using TilePixels = std::array<Uint32, kTileBytes / kPixelBytes>;
+
+bool isInked(Uint32 pixel) { return pixel != 0; }
+
+std::vector<char> pack(std::span<const Uint32> pixels) {
+  std::array<char, LZ4_COMPRESSBOUND(kTileBytes)> packed;
+  const int size = LZ4_compress_default(reinterpret_cast<const char*>(pixels.data()), packed.data(),
+                                        static_cast<int>(pixels.size_bytes()), packed.size());
+  return {packed.begin(), packed.begin() + size};
+}
+
+}  // namespace
+
+void Tile::unpackInto(SDL_Texture& texture, SDL_Point corner) const {
+  TilePixels pixels;
+  LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(pixels.data()),
+                      static_cast<int>(packed.size()), kTileBytes);
+  const SDL_Rect target{corner.x, corner.y, width, height};
+  SDL_UpdateTexture(&texture, &target, pixels.data(), width * kPixelBytes);
+}
+
+TileCutter::TileCutter(std::span<Level> levels, int width, int height)
+    : TileCutter(levels, width, height, 1, height) {}
+
+TileCutter::TileCutter(std::span<Level> levels, int width, int height, int shrink, int fullHeight)
+    : level_(levels.front()),
+      whole_{0, 0, width, height},
+      fullHeight_(fullHeight),
+      pitch_(width + kBothRims),
+      strip_(static_cast<std::size_t>(pitch_) * std::min(kTileSideWithRim, height + kBothRims)),
+      halfRow_((width + 1) / 2) {
+  level_.shrink = shrink;
+  if (levels.size() == 1) return;
+  smaller_ = std::make_unique<TileCutter>(
+      TileCutter(levels.subspan(1), (width + 1) / 2, (height + 1) / 2, 2 * shrink, fullHeight));
+}
+
+// At the picture's edge the rim repeats the outermost pixels.
+void TileCutter::addRow(std::span<const Uint32> row) {
+  noteInk(row);
+  if (rowsTaken_ == 0) addToStrip(row);
+  addToStrip(row);
+  if (++rowsTaken_ == whole_.h) {
+    addToStrip(row);
+    if (stripRows_ > kBothRims) cutStrip();
+    SDL_IntersectRect(&ink_, &whole_, &ink_);
+    level_.ink = placeOf(ink_);
+  }
+  if (smaller_) passOn(row);
+}
+
+engine::Rect TileCutter::placeOf(const SDL_Rect& pixels) const {
+  const auto x = [&](int own) { return static_cast<float>(own * level_.shrink); };
+  const auto y = [&](int own) { return static_cast<float>(fullHeight_ - own * level_.shrink); };
+  return {x(pixels.x), y(pixels.y + pixels.h), x(pixels.x + pixels.w), y(pixels.y)};
+}
+
+void TileCutter::noteInk(std::span<const Uint32> row) {
+  const auto first = std::ranges::find_if(row, isInked);
+  if (first == row.end()) return;
+  const auto end = std::find_if(row.rbegin(), row.rend(), isInked).base();
+  // The filter needs a clear pixel on each side to fade into.
+  const SDL_Rect inked{static_cast<int>(first - row.begin()) - 1, rowsTaken_ - 1,
+                       static_cast<int>(end - first) + 2, 3};
+  SDL_UnionRect(&ink_, &inked, &ink_);
+}
+
+void TileCutter::addToStrip(std::span<const Uint32> row) {
+  const auto line = stripRow(stripRows_++);
+  std::ranges::copy(row, line.begin() + kTileRim);
+  line.front() = row.front();
+  line.back() = row.back();
+  if (stripRows_ == kTileSideWithRim) cutStrip();
+}
+
+void TileCutter::cutStrip() {
+  static std::atomic<std::uint64_t> tilesCut = 0;
+  TilePixels room;
+  for (int left = 0; left < whole_.w; left += kTileSide) {
+    const int width = std::min(kTileSideWithRim, pitch_ - left);
+    const auto pixels = std::span(room).first(static_cast<std::size_t>(width) * stripRows_);
+    for (int y = 0; y < stripRows_; ++y) {
+      std::ranges::copy(stripRow(y).subspan(left, width), pixels.begin() + y * width);
+    }
+    if (std::ranges::none_of(pixels, isInked)) continue;
+    level_.tiles.push_back(
+        {.id = ++tilesCut,
+         .place = placeOf({left, stripTop_, width - kBothRims, stripRows_ - kBothRims}),
+         .width = width,
+         .height = stripRows_,
+         .packed = pack(pixels)});
+  }
+  // The last rows of this line of tiles are the first of the next.
+  for (int y = 0; y < kBothRims; ++y) {
+    std::ranges::copy(stripRow(stripRows_ - kBothRims + y), stripRow(y).begin());
+  }
+  stripTop_ += kTileSide;
+  stripRows_ = kBothRims;
+}
+
+void TileCutter::passOn(std::span<const Uint32> row) {
+  const bool isUpper = rowsTaken_ % 2 == 1;
+  if (isUpper) upperRow_.assign(row.begin(), row.end());
+  if (isUpper && rowsTaken_ < whole_.h) return;
+  halve(upperRow_, row, halfRow_);
+  smaller_->addRow(halfRow_);
+}
+
+}  // namespace host

@@ -1,0 +1,76 @@
+// Pictures are kept in packed tiles, so that a scene can hold many, and only what is on the screen
+// and not clear has to be unpacked.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "host/desktop/pixels.h"
+
+namespace host {
+
+// A tile has a rim of its neighbours' pixels, so that the filter shows no seam between them.
+inline constexpr int kTileRim = 1;
+inline constexpr int kTileSideWithRim = 128;
+
+struct Tile {
+  // Writes it, rim included, to a texture with its top-left corner at `corner`.
+  void unpackInto(SDL_Texture& texture, SDL_Point corner) const;
+
+  std::uint64_t id;  // Never used twice.
+  // Without the rim, in the full picture's pixels from the bottom left.
+  engine::Rect place;
+  // With the rim, in its own pixels.
+  int width;
+  int height;
+  std::vector<char> packed;
+};
+
+// One copy of a picture.
+struct Level {
+  // How many of the full picture's pixels go into one of its own, along each side.
+  int shrink = 1;
+  // All but its clear borders, measured as a tile's place is.
+  engine::Rect ink;
+  std::vector<Tile> tiles;
+};
+
+// Takes a picture row by row, from the top, and fills a chain of ever smaller levels. The picture
+// never lies in memory whole.
+class TileCutter {
+ public:
+  TileCutter(std::span<Level> levels, int width, int height);
+
+  void addRow(std::span<const Uint32> row);
+
+ private:
+  TileCutter(std::span<Level> levels, int width, int height, int shrink, int fullHeight);
+
+  std::span<Uint32> stripRow(int y) { return std::span(strip_).subspan(y * pitch_, pitch_); }
+  engine::Rect placeOf(const SDL_Rect& pixels) const;
+  void noteInk(std::span<const Uint32> row);
+  void addToStrip(std::span<const Uint32> row);
+  void cutStrip();
+  void passOn(std::span<const Uint32> row);
+
+  Level& level_;
+  const SDL_Rect whole_;
+  const int fullHeight_;
+  int rowsTaken_ = 0;
+  SDL_Rect ink_{};
+
+  // The rows of the next line of tiles, with their rim.
+  const int pitch_;
+  std::vector<Uint32> strip_;
+  int stripTop_ = 0;
+  int stripRows_ = 0;
+
+  std::unique_ptr<TileCutter> smaller_;
+  std::vector<Uint32> upperRow_;
+  std::vector<Uint32> halfRow_;
+};
+
+}  // namespace host

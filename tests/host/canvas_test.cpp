@@ -136,15 +136,33 @@ TEST_F(CanvasTest, OnePictureIsSharpOnThePixelsAndSmoothBetweenThemInOneFrame) {
   EXPECT_NEAR(row[45], 128, 2);
 }
 
-TEST_F(CanvasTest, PicturesThatHadToMakeRoomComeBack) {
-  std::vector<std::shared_ptr<const Texture>> large;
-  for (Uint32 green = 0; green < 4; ++green) {
-    large.push_back(picture(1500, [=](int, int) { return kBlack | green << 8; }));
+TEST_F(CanvasTest, TheTilesOfAPictureJoinWithoutASeam) {
+  const auto slope = picture(200, [](int x, int y) {
+    return kBlack | static_cast<Uint32>(std::clamp(x + y - 220, 0, 63) * 4) << 8;
+  });
+  // Four tiles meet in the middle of the screen, between its pixels.
+  draw(*slope, {.origin = {-94.5f, -42.5f}});
+  for (int y = 30; y < 35; ++y) {
+    const auto row = greens(y);
+    for (int x = 20; x < 44; ++x) EXPECT_NEAR(row[x], (x - y + 31) * 4, 1) << x << "," << y;
   }
-  for (int frame = 0; frame < 8; ++frame) {
+}
+
+TEST_F(CanvasTest, PicturesThatHadToMakeRoomComeBackAndAFullFrameGetsMore) {
+  std::vector<std::shared_ptr<const Texture>> dots;
+  for (Uint32 i = 0; i < 16 * kSide; ++i) {
+    dots.push_back(picture(1, [=](int, int) { return kBlack | i % 251 << 8; }));
+  }
+  for (const auto& [firstRow, endRow] : {std::pair{0, 4}, {4, 8}, {0, 4}, {0, 16}}) {
     canvas.clear();
-    draw(*large[frame % 4], {});
-    EXPECT_EQ(greens(9)[9], frame % 4);
+    for (int i = firstRow * kSide; i < endRow * kSide; ++i) {
+      const auto [y, x] = std::div(i, kSide);
+      draw(*dots[i], {.origin = {static_cast<float>(x), static_cast<float>(y)}});
+    }
+    for (int y = firstRow; y < endRow; ++y) {
+      const auto row = greens(y);
+      for (int x = 0; x < kSide; ++x) ASSERT_EQ(row[x], (y * kSide + x) % 251);
+    }
   }
 }
 

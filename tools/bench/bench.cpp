@@ -119,8 +119,8 @@ class Bench {
   void endTour(int tour) {
     notePeak();
     if (tour == 1) printCosts();
-    std::printf("After tour %d: %.0f MB, with a peak of %.0f MB.\n", tour, memoryNow(),
-                std::exchange(tourPeak_, 0));
+    std::printf("After tour %d: %.0f MB, with a peak of %.0f MB; %.1f MB of heap in use.\n", tour,
+                memoryNow(), std::exchange(tourPeak_, 0), heapInUse());
     std::fflush(stdout);
   }
 

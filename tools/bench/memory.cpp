@@ -1,5 +1,7 @@
 #include "bench/memory.h"
 
+#include <malloc.h>
+
 #include <fstream>
 #include <string>
 
@@ -17,6 +19,10 @@ double megabytes(pid_t process, std::string_view field) {
 }  // namespace
 
 double memoryNow() { return megabytes(getpid(), "VmRSS:"); }
+double heapInUse() {
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
 double peakMemory(pid_t process) { return megabytes(process, "VmHWM:"); }
 void forgetPeakMemory() { std::ofstream("/proc/self/clear_refs") << 5; }
 

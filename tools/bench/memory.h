@@ -7,6 +7,8 @@
 namespace bench {
 
 double memoryNow();
+// Without what has been freed and is kept for later.
+double heapInUse();
 double peakMemory(pid_t process = getpid());
 void forgetPeakMemory();
 

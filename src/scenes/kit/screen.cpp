@@ -60,6 +60,12 @@ Emitter& Screen::addEmitterTo(Node& parent, std::string_view plist, Vec2 point, 
   return emitter;
 }
 
+void Screen::preload(std::string_view picture) { preloaded_.push_back(assets().texture(picture)); }
+
+void Screen::preload(std::string_view stem, int count) {
+  for (int number = 1; number <= count; ++number) preload(numbered(stem, number));
+}
+
 void Screen::CallSound(std::string_view name) {
   ports().audio.playEffect(name, engine::Playback::kOnce);
 }

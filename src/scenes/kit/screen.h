@@ -4,6 +4,7 @@
 #include <concepts>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/ports/ports.h"
 #include "engine/scene.h"
@@ -42,6 +43,11 @@ class Screen : public engine::Scene {
   Emitter& addEmitter(std::string_view plist, Place place, Sizing scale, int z);
   Emitter& addEmitterTo(Node& parent, std::string_view plist, Vec2 point, Scale scale, int z);
 
+  // Gets a large picture ready for a later swap, which would otherwise hold up a frame.
+  void preload(std::string_view picture);
+  // The same for a family, numbered from 1 to `count`.
+  void preload(std::string_view stem, int count);
+
   // Puts it out of sight and out of reach.
   void park(Node& node) const { node.setPosition(at(kParkSpot)); }
 
@@ -72,6 +78,7 @@ class Screen : public engine::Scene {
   Game& game_;
   SceneId id_;
   Layout layout_;
+  std::vector<std::shared_ptr<const engine::Texture>> preloaded_;
 };
 
 template <std::derived_from<Screen> Kind, typename... Arguments>

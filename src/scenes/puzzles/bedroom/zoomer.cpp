@@ -59,6 +59,8 @@ Zoomer::Zoomer(RepairFrame& frame)
   for (int layer = 0; layer < kLayerCount; ++layer) {
     BigZoomer[layer] = &scene_.add({.picture = kLayers[layer]});
   }
+  for (const char* stem : {"BigBack_", "BigBulb_", "BigFront_"})
+    scene_.preload(stem, kStyles.rows.size());
   hang(kInRoom);
   yesButton_.run(pulse(0.2s, scene_.scaled(1), scene_.scaled(kYesButton.scale)));
 }

@@ -66,6 +66,8 @@ constexpr PieceStyle kPartStyle{.firstCode = 9,
                                 .waitingOpacity = kPartWaiting,
                                 .placedOpacity = kPartPlaced};
 
+constexpr std::string_view kMendedPicture = "Full_Banch.png";
+
 }  // namespace
 
 Bench::Bench(RepairFrame& frame)
@@ -79,6 +81,7 @@ Bench::Bench(RepairFrame& frame)
       tools_(frame),
       BenchPart(frame, kPartStyle, kParts) {
   scene_.addTo(RoomBench, kRoomShadow);
+  scene_.preload(kMendedPicture);
 }
 
 void Bench::ToolTrue(int step) {
@@ -154,7 +157,7 @@ void Bench::coverGlue(std::size_t part) {
 
 void Bench::PuzzleComlt() {
   BenchPart.hide();
-  BigBench.setPicture("Full_Banch.png");
+  BigBench.setPicture(kMendedPicture);
   tools_.panel.moveOut(0.5s, 0.5s);
   scene_.LevelComplete();
   frame_.advance(kTapHammock, 1s);

@@ -21,6 +21,8 @@ constexpr PieceStyle kPartStyle{.firstCode = 21,
                                 .waitingOpacity = kPartWaiting,
                                 .placedOpacity = kPartPlaced};
 
+constexpr std::string_view kMendedPicture = "Complest_Stchu.png";
+
 }  // namespace
 
 Statue::Statue(RepairFrame& frame)
@@ -29,7 +31,9 @@ Statue::Statue(RepairFrame& frame)
       view_(scene_, "StatueBg.png"),
       BigStatue(view_.add(kBigStatue)),
       panel_(scene_, kToolPanel),
-      BodyPart(frame, kPartStyle, kParts) {}
+      BodyPart(frame, kPartStyle, kParts) {
+  scene_.preload(kMendedPicture);
+}
 
 void Statue::ToolTrue(int step) {
   switch (step) {
@@ -63,7 +67,7 @@ void Statue::offerParts() {
 
 void Statue::PuzzleComlt() {
   BodyPart.hide();
-  BigStatue.setPicture("Complest_Stchu.png");
+  BigStatue.setPicture(kMendedPicture);
   panel_.moveOut(0.5s, 0.5s);
   scene_.LevelComplete();
   frame_.advance(kStatueMended, 1s);

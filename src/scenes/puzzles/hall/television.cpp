@@ -46,6 +46,9 @@ struct OverScrew {
 };
 constexpr OverScrew kOverScrews[] = {{{594, 486}, {614, 562}}, {{594, 378}, {614, 456}}};
 
+constexpr std::string_view kOpenedPicture = "TV_Under_Part.png";
+constexpr std::string_view kMendedPicture = "RepairedTV.png";
+
 }  // namespace
 
 Television::Television(RepairFrame& frame)
@@ -60,7 +63,10 @@ Television::Television(RepairFrame& frame)
               addFitting("Scruw_01.png", kNutThumb, "Nuts_3.png", kScrewHoles[1])},
       cableThumb_(frame, kCableThumb),
       nutThumb_(frame, kNutThumb),
-      screwdriver_(frame, kScrewdriver, kTurning) {}
+      screwdriver_(frame, kScrewdriver, kTurning) {
+  scene_.preload(kOpenedPicture);
+  scene_.preload(kMendedPicture);
+}
 
 Handout Television::addFitting(std::string_view picture, const ToolSpec& thumb,
                                std::string_view thumbWithout, Uniform place) {
@@ -106,7 +112,7 @@ void Television::bringTools() {
 void Television::takeScreenOff() {
   frame_.HandMoveCall(kOnScreen);
   frame_.onTap(screen_, [this] {
-    screen_.setPicture("TV_Under_Part.png");
+    screen_.setPicture(kOpenedPicture);
     frame_.advance(kFirstPlug, 0.5s);
   });
 }
@@ -136,7 +142,7 @@ void Television::sendToolsAway() {
 void Television::putScreenOn() {
   frame_.HandMoveCall(kOnScreen);
   frame_.onTap(screen_, [this] {
-    screen_.setPicture("RepairedTV.png");
+    screen_.setPicture(kMendedPicture);
     for (const Handout& plug : plugs_) plug.item->hide();
     for (const Handout& screw : screws_) screw.item->hide();
     frame_.advance(kTelevisionMended, 1s);

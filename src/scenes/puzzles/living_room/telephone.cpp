@@ -40,6 +40,8 @@ constexpr NumberKey kKeys[] = {
 };
 constexpr float kKeyOnDial = 0.2f;
 
+constexpr std::string_view kMendedSpeaker = "TeleSpeaker_2.png";
+
 }  // namespace
 
 Telephone::Telephone(RepairFrame& frame)
@@ -52,6 +54,7 @@ Telephone::Telephone(RepairFrame& frame)
       PhoneDirt(view_.add(kDirt)),
       tools_(frame),
       drop_(tools_.GlueTube) {
+  scene_.preload(kMendedSpeaker);
   for (const NumberKey& key : kKeys) {
     NumberKeys.emplace_back(
         frame,
@@ -107,7 +110,7 @@ void Telephone::DropAnim() {
 }
 
 void Telephone::sendToolsAway() {
-  PhoneSpeaker.setPicture("TeleSpeaker_2.png");
+  PhoneSpeaker.setPicture(kMendedSpeaker);
   tools_.panel.moveOut(0.5s);
   tools_.towel.moveOut(0.5s);
   scene_.after(tools_.GlueTube.moveOut(0.5s), [this] { bringKeys(); });

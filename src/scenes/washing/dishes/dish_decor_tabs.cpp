@@ -8,8 +8,10 @@ namespace {
 
 constexpr Uniform kDishCentre{568, 320};
 
+constexpr int kPicturesInATab = 10;
+
 struct Tab {
-  // Of its ten pictures, each of which is both a thumb and the layer on the dish.
+  // Of its pictures, each of which is both a thumb and the layer on the dish.
   std::string_view stem;
   Uniform layerAt = kDishCentre;
   float layerScale = 0.54f;
@@ -108,6 +110,7 @@ DishDecorTabs::DishDecorTabs(SceneBase& scene)
                                      .z = kPanelZ + 1,
                                      .visible = false}));
   }
+  for (const Tab& tab : kTabs) scene.preload(tab.stem, kPicturesInATab);
 }
 
 void DishDecorTabs::fadeIn(Action then) const {

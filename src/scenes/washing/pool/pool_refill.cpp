@@ -36,10 +36,13 @@ constexpr ToolSpec kRemover{
     .pulse = {.first = 0.6f},  // It waits without stirring.
 };
 
+constexpr std::string_view kWaterStem = "S_Water_";
+constexpr int kWaterLevels = 4;
+
 // The water passes through these levels, from 1 for the lowest to 4 for full.
 Action waterLevels(std::initializer_list<int> levels) {
   std::vector<std::string> pictures;
-  for (const int level : levels) pictures.push_back(numbered("S_Water_", level));
+  for (const int level : levels) pictures.push_back(numbered(kWaterStem, level));
   return animate(0.5s, std::move(pictures));
 }
 
@@ -75,6 +78,7 @@ PoolRefill::PoolRefill(RepairFrame& frame, HintHand& SweepHand)
       remover_(frame, SweepHand) {
   Sprite& pump = scene_.add(kPump);
   for (const ChildProp& button : kSwitches) scene_.addTo(pump, button);
+  scene_.preload(kWaterStem, kWaterLevels);
 }
 
 void PoolRefill::ToolTrue(int step) {

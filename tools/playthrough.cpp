@@ -25,9 +25,9 @@ struct Options {
 };
 
 // One launch of the game, with its screenshots if they were asked for.
-class Session {
+class Play {
  public:
-  Session(const Options& options, std::string name)
+  Play(const Options& options, std::string name)
       : name_(std::move(name)), rig_(rigOptions(options)), driver_(rig_, options.mischief) {
     if (!snapshots_) return;
     std::filesystem::create_directories(options.shots);
@@ -82,11 +82,11 @@ class Session {
 bool playAll(const Options& options) {
   if (!options.scene.empty()) {
     const auto index = std::ranges::find(kSceneNames, options.scene) - kSceneNames.begin();
-    return Session(options, options.scene).play(static_cast<SceneId>(index));
+    return Play(options, options.scene).play(static_cast<SceneId>(index));
   }
   bool allFinished = true;
   for (const std::string& name : options.boards) {
-    allFinished &= Session(options, name).play(*std::ranges::find(kBoards, name, &Board::name));
+    allFinished &= Play(options, name).play(*std::ranges::find(kBoards, name, &Board::name));
   }
   return allFinished;
 }

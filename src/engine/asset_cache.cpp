@@ -15,7 +15,7 @@ std::shared_ptr<const Texture> AssetCache::texture(std::string_view name) {
   auto found = textures_.find(name);
   if (found == textures_.end()) {
     forgetIdleTextures();
-    found = textures_.emplace(name, assets_.loadPicture(name)).first;
+    found = textures_.emplace(name, Cached{assets_.loadPicture(name)}).first;
   }
   Cached& cached = found->second;
   cached.lastAskedFor = ++requests_;

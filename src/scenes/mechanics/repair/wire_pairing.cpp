@@ -1,6 +1,5 @@
 #include "scenes/mechanics/repair/wire_pairing.h"
 
-#include <ranges>
 #include <utility>
 
 namespace sparkle::repair {
@@ -77,7 +76,8 @@ WirePairing::WirePairing(RepairFrame& frame, const Wiring& wiring)
                             .visible = false});
   };
   // Where they cross, the first lies on top.
-  for (const WireLayout& wire : kWires | std::views::reverse) {
+  for (auto each = kWires.rbegin(); each != kWires.rend(); ++each) {
+    const WireLayout& wire = *each;
     wires_.push_front({add(wire.left, 0, 0.5f, 1),
                        add(wire.right, wiring.rightShift, 0.5f, 1),
                        add(wire.whole, 0, 0.5f, 0),

@@ -66,16 +66,17 @@ def add(mix, clip, start):
 
 
 def speak(layer, scratch):
-    # Speaking slowly and playing back fast raises the voice, with none of a pitch shifter's warble.
-    speed = 2 ** (layer["pitch"] / 12)
-    pace = layer["pace"] / speed
-    slower = f"""(set! hts_engine_params (cons '("-r" {pace}) hts_engine_params))"""
-    voice = ["-eval", "(voice_cmu_us_slt_arctic_hts)", "-eval", slower]
+    # A shift that keeps the formants raises the voice as a cheerful speaker raises it: the words
+    # stay as clear as at its own pitch.
+    pace = f"""(set! hts_engine_params (cons '("-r" {layer["pace"]}) hts_engine_params))"""
+    voice = ["-eval", "(voice_cmu_us_slt_arctic_hts)", "-eval", pace]
     run(["text2wave", *voice, "-o", scratch / "voice.wav"], layer["say"].encode())
+    raise_voice = ["rubberband", "--quiet", "--fine", "--formant", "--pitch", layer["pitch"]]
+    run([*raise_voice, scratch / "voice.wav", scratch / "raised.wav"])
     # The voice swallows its consonants: lift them before the silence around the words is cut.
     clearer = "highpass 120 gain -n -12 compand 0.003,0.02 -74,-84,-60,-46,-22,-22 0 -90 0.003"
     trim = "trim 0 -0.03 silence 1 0.002 -56d reverse silence 1 0.002 -56d reverse"
-    return load([scratch / "voice.wav"], f"{clearer} {trim} speed {speed} rate {RATE}")
+    return load([scratch / "raised.wav"], f"{clearer} {trim} rate {RATE}")
 
 
 def perform(abc, scratch):

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Builds the music, the voices and the effects, recording only what has changed.
 
-Recordings are kept by the digest of their recipe: beside the output directory, or in the cache that
-SPARKLE_ASSET_CACHE names, if it is set.
+Recordings are kept by the digest of their recipe and of the code that renders it: beside the output
+directory, or in the cache that SPARKLE_ASSET_CACHE names, if it is set.
 """
 
 import argparse
 import hashlib
+import inspect
 import os
 import sys
 import tomllib
@@ -17,11 +18,27 @@ import sound_studio
 from building import show_progress, write_if_changed, write_whole
 
 RECIPES = sound_studio.SOURCES / "sounds.toml"
+# What renders each kind of layer. A change to one of these remakes only the sounds that have such a
+# layer; a change to the rest of the studio remakes them all.
+RENDERERS = {
+    "say": [sound_studio.speak],
+    "tune": [sound_studio.perform],
+    "notes": [sound_studio.perform, sound_studio.phrase],
+    "synth": [sound_studio.synthesize],
+    "scatter": [sound_studio.scatter],
+}
 
 
 def digest(recipe):
-    tunes = [sound_studio.SOURCES / layer["tune"] for layer in recipe["layers"] if "tune" in layer]
-    texts = [path.read_text() for path in [Path(sound_studio.__file__), *tunes]]
+    layers = recipe["layers"]
+    shared, used = Path(sound_studio.__file__).read_text(), set()
+    for key, codes in RENDERERS.items():
+        for code in map(inspect.getsource, codes):
+            shared = shared.replace(code, "")
+            if any(key in layer for layer in layers):
+                used.add(code)
+    tunes = [sound_studio.SOURCES / layer["tune"] for layer in layers if "tune" in layer]
+    texts = [shared, *sorted(used), *(tune.read_text() for tune in tunes)]
     return hashlib.sha256(repr([recipe, texts]).encode()).hexdigest()[:32]
 
 

@@ -1,24 +1,76 @@
-"""Decodes the built sounds, found in $SPARKLE_ASSETS, and looks for what would hurt the ear."""
+"""Decodes the built sounds, found in $SPARKLE_ASSETS, looks for what would hurt the ear, and listens
+to the praise."""
 
 import math
 import os
+import re
 import subprocess
+import tempfile
 import tomllib
 import unittest
 from array import array
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
+
+import numpy
+from numpy.lib.stride_tricks import sliding_window_view
 
 RECIPES = Path(__file__).resolve().parents[2] / "assets/sounds/sounds.toml"
 RATE = 44100
 MILLISECOND = RATE // 1000
 NEAR_SILENCE = 0.004
+SPEECH_MODEL = Path("/usr/share/pocketsphinx/model/en-us")
+RAISED_VOICE = 195  # Hz; the voice speaks at about 172 Hz at its own pitch
+
+
+def convert(name, *encoding):
+    """The left channel, in that encoding."""
+    path = Path(os.environ["SPARKLE_ASSETS"]) / name
+    command = ["sox", "-R", path, *map(str, encoding), "-", "remix", "1"]
+    return subprocess.run(command, capture_output=True, check=True).stdout
 
 
 def decode(name):
-    """The left channel."""
-    path = Path(os.environ["SPARKLE_ASSETS"]) / name
-    command = ["sox", path, "-t", "f32", "-r", str(RATE), "-", "remix", "1"]
-    return array("f", subprocess.run(command, capture_output=True, check=True).stdout)
+    return array("f", convert(name, "-t", "f32", "-r", RATE))
+
+
+def words(text):
+    return " ".join(re.sub(r"[^\w' ]", "", text.lower()).split())
+
+
+def recognise(name, grammar):
+    """What a speech recogniser hears in a clip, choosing among the phrases of a grammar."""
+    sound = convert(name, "-t", "s16", "-r", 16000)
+    model = ["-hmm", SPEECH_MODEL / "en-us", "-dict", SPEECH_MODEL / "cmudict-en-us.dict"]
+    command = ["pocketsphinx_continuous", *model, "-jsgf", grammar, "-infile", "/dev/stdin"]
+    heard = subprocess.run(
+        [*command, "-logfn", os.devnull], input=sound, capture_output=True, check=True
+    )
+    return words(heard.stdout.decode())
+
+
+def median_pitch(samples):
+    """The median of the pitches of the voiced 30 ms frames, in Hz.
+
+    A frame's pitch is the first lag, between 2 and 12.5 ms, at which it dips under 0.15 in its
+    difference from its own shifted self, normalised by the mean difference over the shorter lags.
+    """
+    length, shortest, longest = 30 * MILLISECOND, RATE // 500, RATE // 80
+    frames = sliding_window_view(numpy.frombuffer(samples, numpy.float32), length + longest)[::441]
+    frames = frames[numpy.sqrt(numpy.mean(frames[:, :length] ** 2, axis=1)) > 0.03 * peak(samples)]
+    lags = numpy.arange(1, longest + 1)
+    shifted = [frames[:, lag : lag + length] - frames[:, :length] for lag in lags]
+    difference = numpy.stack([numpy.sum(change**2, axis=1) for change in shifted], axis=1)
+    normalised = difference * lags / numpy.maximum(numpy.cumsum(difference, axis=1), 1e-12)
+    pitches = []
+    for curve in normalised:
+        dips = numpy.flatnonzero(curve[shortest - 1 :] < 0.15)
+        if dips.size:
+            index = dips[0] + shortest - 1
+            while index + 1 < longest and curve[index + 1] < curve[index]:
+                index += 1
+            pitches.append(RATE / lags[index])
+    return numpy.median(pitches)
 
 
 def peak(samples):
@@ -69,6 +121,40 @@ class SoundsTest(unittest.TestCase):
                 tail, head = loop[-20 * MILLISECOND :], loop[: 20 * MILLISECOND]
                 self.assertLessEqual(abs(head[0] - tail[-1]), peak(steps(tail) + steps(head)))
                 self.assertGreater(min(strength(tail), strength(head)), strength(loop) / 8)
+
+
+class PraiseTest(unittest.TestCase):
+    """The praise, spoken alone, as a listener who knows every phrase of the game hears it."""
+
+    @classmethod
+    def setUpClass(cls):
+        recipes = tomllib.loads(RECIPES.read_text())
+        layers = [layer for recipe in recipes.values() for layer in recipe["layers"]]
+        cls.praise = {
+            name: words(recipe["layers"][0]["say"])
+            for name, recipe in recipes.items()
+            if len(recipe["layers"]) == 1 and "say" in recipe["layers"][0]
+        }
+        phrases = " | ".join(sorted({words(layer["say"]) for layer in layers if "say" in layer}))
+        with tempfile.TemporaryDirectory() as scratch:
+            grammar = Path(scratch, "phrases.gram")
+            grammar.write_text(f"#JSGF V1.0;\ngrammar phrases;\npublic <phrase> = {phrases};\n")
+            with ThreadPoolExecutor() as pool:
+                heard = pool.map(lambda name: recognise(name, grammar), cls.praise)
+                pitches = pool.map(lambda name: median_pitch(decode(name)), cls.praise)
+                cls.heard = dict(zip(cls.praise, heard))
+                cls.pitches = dict(zip(cls.praise, pitches))
+
+    def test_every_word_is_understood(self):
+        self.assertEqual(len(self.praise), 12)
+        for name, phrase in self.praise.items():
+            with self.subTest(name):
+                self.assertEqual(self.heard[name], phrase)
+
+    def test_the_voice_is_raised(self):
+        for name in self.praise:
+            with self.subTest(name):
+                self.assertGreaterEqual(self.pitches[name], RAISED_VOICE)
 
 
 if __name__ == "__main__":

@@ -165,5 +165,33 @@ TEST(DishCleaning, TheWallComesDownOnlyWhereTheSinkIsRaised) {
   }
 }
 
+// The racks and the mat are laid out by the dishes' rule, which on a wide or a tall screen differs
+// from the background's: the dishes stay on their racks and the mat under the sink.
+TEST(DishCleaning, DishesStayOnTheirRacksAndTheMatUnderTheSinkOnAnyScreen) {
+  for (const Size window : {Size{1136, 640}, Size{2400, 1080}, Size{1024, 768}, Size{2048, 1536}}) {
+    SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+    Rig rig({.window = window});
+    rig.open(SceneId::kDishCleaning);
+    // The dishes wait on the right rack.
+    Rect rack;
+    rig.screen().visitAll([&](Node& node) {
+      const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      if (sprite && sprite->picture() == "DishStand.png" && sceneBox(*sprite).left > rack.left) {
+        rack = sceneBox(*sprite);
+      }
+    });
+    for (const char* plate :
+         {"Wash_Basin_Dish.png", "Wash_Basin_Dish2.png", "Wash_Basin_Dish3.png"}) {
+      const Rect dish = sceneBox(rig.sprite(plate));
+      EXPECT_EQ(rack.overlap(dish).width(), dish.width());
+      EXPECT_EQ(rack.overlap(dish).height(), dish.height());
+    }
+    const Rect sink = sceneBox(rig.sprite("Ganddi.png"));
+    const Rect mat = sceneBox(rig.sprite("DryingMat.png"));
+    EXPECT_EQ(sink.overlap(mat).width(), mat.width());
+    EXPECT_EQ(sink.overlap(mat).height(), mat.height());
+  }
+}
+
 }  // namespace
 }  // namespace sparkle::test

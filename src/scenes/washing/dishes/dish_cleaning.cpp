@@ -17,13 +17,29 @@ Prop wall(const Screen& screen) {
   return {.picture = "DishBGTop.png", .at = Stretched{568, isRaised ? 580.f : 670.f}, .z = 2};
 }
 
+// The racks keep the dishes' own layout rule, so that a dish stays on its rack on any screen.
 constexpr Prop stand(float x) {
-  return {.picture = "DishStand.png", .at = Stretched{x, 320}, .scale = 0.6f, .z = 10};
+  return {.picture = "DishStand.png", .at = Uniform{x, 320}, .scale = 0.6f, .z = 10};
 }
+
+// Under the sink, and as large as the sink on any screen; the dishes are dried on it.
+constexpr Prop kDryingMat{.picture = "DryingMat.png", .at = Uniform{568, 336}};
 
 constexpr float kTopSlot = 480;
 constexpr float kMiddleSlot = 315;
 constexpr float kBottomSlot = 150;
+constexpr DishLook kPastaDish{.plate = "Wash_Basin_Dish.png",
+                              .film = "D_Dirt_1.png",
+                              .smears = "D_Dirt_2.png",
+                              .scraps = "D_Dirt_3.png"};
+constexpr DishLook kBreakfastDish{.plate = "Wash_Basin_Dish2.png",
+                                  .film = "D2_Dirt_1.png",
+                                  .smears = "D2_Dirt_2.png",
+                                  .scraps = "D2_Dirt_3.png"};
+constexpr DishLook kCakeDish{.plate = "Wash_Basin_Dish3.png",
+                             .film = "D3_Dirt_1.png",
+                             .smears = "D3_Dirt_2.png",
+                             .scraps = "D3_Dirt_3.png"};
 constexpr Prop kRubArea{.picture = "Wash_Basin_Dish.png",
                         .at = kBasin,
                         .scale = kWorkingScale,
@@ -74,10 +90,13 @@ constexpr LeverHint kOpenLever{
 DishCleaning::DishCleaning(Game& game)
     : SceneBase(game, kTraits),
       DishBackground(add(backdrop("DishBG.png"))),
+      DryingMat(add(kDryingMat)),
       DishBackgroundTop(add(wall(*this))),
       RightStand(add(stand(kRightStandX))),
       LeftStand(add(stand(kLeftStandX))),
-      dishes_{{{*this, kTopSlot}, {*this, kMiddleSlot}, {*this, kBottomSlot}}},
+      dishes_{{{*this, kTopSlot, kPastaDish},
+               {*this, kMiddleSlot, kBreakfastDish},
+               {*this, kBottomSlot, kCakeDish}}},
       DishRubArea(add(kRubArea)),
       sink_(*this),
       DishBrush(*this, kBrush),
@@ -218,7 +237,8 @@ void DishCleaning::HandDragPath(Place to) {
 
 void DishCleaning::layTheTable() {
   advance();
-  for (Sprite* rack : {&RightStand, &LeftStand}) rack->run(fadeTo(1s, 0));
+  // The cloth takes the mat's place.
+  for (Sprite* rack : {&RightStand, &LeftStand, &DryingMat}) rack->run(fadeTo(1s, 0));
   for (const Dish& dried : dishes_) dried.StandDish.run(fadeTo(1s, 0));
   for (Sprite* staying : {&DishBackgroundTop, &DishBackground, &menu().SettingsButton,
                           &menu().HomeButton, &menu().soundSwitch.SoundButton}) {

@@ -87,6 +87,7 @@ class DishCleaning final : public SceneBase {
 
   // In drawing order, where they share a z.
   Sprite& DishBackground;
+  Sprite& DryingMat;
   Sprite& DishBackgroundTop;
   Sprite& RightStand;
   Sprite& LeftStand;

@@ -50,17 +50,15 @@ constexpr float kToolPeak = 0.7f;
 
 // ---- A dish ----
 
-Dish::Dish(Screen& screen, float slotY)
+Dish::Dish(Screen& screen, float slotY, const DishLook& look)
     : leftSlot{kLeftStandX, slotY},
       rightSlot{kRightStandX, slotY},
-      StandDish(screen.add({.picture = "Wash_Basin_Dish.png",
-                            .at = rightSlot,
-                            .scale = kStandingScale,
-                            .z = kRestingZ})),
+      StandDish(screen.add(
+          {.picture = look.plate, .at = rightSlot, .scale = kStandingScale, .z = kRestingZ})),
       DishWater(screen.addTo(StandDish, dishLayer("WashBasinWaterDish.png", 1, 0))),
-      DishDirt1(screen.addTo(StandDish, dishLayer("D_Dirt_1.png", 2))),
-      DishDirt2(screen.addTo(StandDish, dishLayer("D_Dirt_2.png", 3))),
-      DishDirt3(screen.addTo(StandDish, dishLayer("D_Dirt_3.png", 4))),
+      DishDirt1(screen.addTo(StandDish, dishLayer(look.film, 2))),
+      DishDirt2(screen.addTo(StandDish, dishLayer(look.smears, 3))),
+      DishDirt3(screen.addTo(StandDish, dishLayer(look.scraps, 4))),
       screen_(screen) {}
 
 void Dish::ToolPulse() const {

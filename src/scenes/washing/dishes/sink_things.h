@@ -11,13 +11,21 @@ inline constexpr float kRightStandX = 1015;
 // A tool's size, and that of a dish which is off its stand.
 inline constexpr float kWorkingScale = 0.6f;
 
+// What one dish looks like, and what was eaten from it: the three differ.
+struct DishLook {
+  std::string_view plate;
+  std::string_view film;
+  std::string_view smears;
+  std::string_view scraps;
+};
+
 // A dish, with its layers from the bottom up.
 class Dish {
  public:
   static constexpr int kRestingZ = 10;
 
   // Dirty, on the right stand at the design height `slotY`.
-  Dish(Screen& screen, float slotY);
+  Dish(Screen& screen, float slotY, const DishLook& look);
 
   void ToolPulse() const;
   // Lifts it off its stand.

@@ -46,7 +46,7 @@ constexpr ItemRow kStains[] = {
 
 constexpr ObjectRow kObjects[] = {
     {.at = {1086, 114}, .hint = {46, 44}, .belongs = {312, 578}},
-    {.at = {224, 246}, .hint = {51, 54}, .belongs = {101, 577}},
+    {.at = {224, 246}, .hint = {51, 54}, .belongs = {138, 577}},
     {.at = {552, 148}, .hint = {46, 46}, .belongs = {354, 578}},
     {.at = {412, 268}, .hint = {56, 56}, .belongs = {218, 584}},
     {.at = {656, 284}, .hint = {64, 64}, .belongs = {476, 530}},

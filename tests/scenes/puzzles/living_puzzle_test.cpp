@@ -88,6 +88,23 @@ TEST_F(LivingPuzzle, ANeedleBroughtToTheHandsFingertipSewsThePillowInAnyWindow) 
   }
 }
 
+// In the close-up the hand stands by the pillow's own rule, so its fingertip finds the tear in any
+// window.
+TEST_F(LivingPuzzle, TheHandsFingertipFindsTheTearInAnyWindow) {
+  for (const Size window : {kDesignSize, Size{2400, 1080}, Size{1024, 768}, Size{2048, 1536}}) {
+    SCOPED_TRACE(window.width);
+    Rig shaped({.window = window});
+    const auto fingertip = [&] {
+      const Rect hand = shaped.sprite("Handd.png").box();
+      return Vec2{hand.centre().x, hand.bottom};
+    };
+    playTo(shaped, SceneId::kLivingPuzzle, kTapTear);
+    ASSERT_TRUE(shaped.waitUntil([&] { return shaped.scene().takesTouches(); }));
+    shaped.tap(fingertip());
+    EXPECT_GT(shaped.stage(), kTapTear);
+  }
+}
+
 TEST_F(LivingPuzzle, PiecesFitOnlyTheirOwnGapAndTheSecondPairWaitsForTheFirst) {
   constexpr Vec2 kFirstGap{284, 356};
   constexpr Vec2 kSecondGap{622, 488};

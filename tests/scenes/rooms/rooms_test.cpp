@@ -39,5 +39,25 @@ TEST(Rooms, TheirPuzzlesShowThemAsTheChildLeftThem) {
   }
 }
 
+// The settings button stands over the top left corner of every screen, so no put-away thing may
+// stand there.
+TEST(Rooms, TheSettingsButtonHidesNothingPutAway) {
+  for (const RoomLayout* room : {&BedRoom, &BathView, &HallRoomView, &KitchenView, &ToyView,
+                                 &GardenView, &LivingRoom, &GuestRoom, &DrawingRoom}) {
+    for (const Size window :
+         {Size{1136, 640}, Size{1280, 800}, Size{2400, 1080}, Size{1024, 768}}) {
+      SCOPED_TRACE(::testing::Message()
+                   << nameOf(room->id) << " at " << window.width << "x" << window.height);
+      Rig rig({.window = window});
+      rig.open(room->exit.leadsTo);
+      const Rect button = rig.sprite("Settings.png").box();
+      for (int number = 1; const ObjectRow& row : room->objects.rows) {
+        const std::string picture = tidyPicture(room->objects, row, number++);
+        EXPECT_FALSE(rig.sprite(picture).box().intersects(button)) << picture;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sparkle::test

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Prop kRoomPicture{
     .picture = "Picter_Frem_01.png", .at = Stretched{430, 518}, .scale = 0.6f, .z = 7};
-constexpr Prop kBackdrop = backdrop("PopupBg.png", 30);
+constexpr Prop kBackdrop = backdrop("GuestWallBg.png", 30);
 constexpr Prop kFinished{
     .picture = "PuzzleBox.png", .at = Uniform{568, 320}, .scale = 0.8f, .z = 32, .visible = false};
 constexpr Prop kCellDot{.picture = "DummyDot.png", .z = 80, .opacity = 0};

@@ -11,7 +11,7 @@ constexpr int kTidiedZ = 5;
 constexpr Prop kRoom[] = {
     backdrop("KitchenBG.png"),
     onBackground("K_SetObj_1.png", {312, 578}, kTidiedZ),
-    onBackground("K_SetObj_2.png", {101, 577}, kTidiedZ),
+    onBackground("K_SetObj_2.png", {138, 577}, kTidiedZ),
     onBackground("K_SetObj_3.png", {354, 578}, kTidiedZ),
     onBackground("K_SetObj_4.png", {218, 584}, kTidiedZ),
     onBackground("K_SetObj_5.png", {476, 530}, kTidiedZ),

@@ -8,7 +8,8 @@ namespace {
 constexpr Prop kRoomPillow{
     .picture = "Pillow_Damge.png", .at = Stretched{784, 300}, .scale = 0.6f, .z = 4};
 constexpr Hint kPillowHint = pointDown(Stretched{795, 398});
-constexpr Hint kTearHint = pointDown(Stretched{575, 512});
+// The hands in the close-up keep to the pillow's rule, so that they point at it on every screen.
+constexpr Hint kTearHint = pointDown(Uniform{575, 512});
 
 constexpr Prop BigPillow = closeUp("Pillow.png", {525, 338}, 31);
 constexpr Prop PillowTear = closeUp("Damege_01.png", {556, 376}, 32);
@@ -27,11 +28,11 @@ constexpr Sewing kSewing{
                .sparkle = kSparkle},
     .scissors = {.slot = Uniform{1000, 340},
                  .appearsAt = Uniform{1012, 332},
-                 .hint = pointDown(Stretched{436, 568}),
+                 .hint = pointDown(Uniform{436, 568}),
                  .sparkle = kSparkle},
     .iron = {.slot = Uniform{1000, 180},
              .appearsAt = Uniform{1000, 180},
-             .hint = pointDown(Stretched{556, 446}),
+             .hint = pointDown(Uniform{556, 446}),
              .sparkle = kSparkle},
     .stitch = {.target = Uniform{718, 180},
                .from = Uniform{756, 156},

@@ -94,6 +94,26 @@ TEST_F(DrawingPuzzle, TheGuitarWaitsForTheHandAndIsPraisedTwice) {
   EXPECT_NEAR(rig.timeUntil([&] { return rig.shows("Guiter.png"); }), 2, 0.06);
 }
 
+// The guitar is laid out by one rule in every window, and its hand with it.
+TEST(DrawingPuzzleWindows, TheHandsFingertipIsOnTheDirtAndOnTheGuitarInAnyWindow) {
+  for (const Size window : {kDesignSize, Size{1024, 768}, Size{2048, 1536}, Size{2400, 1080}}) {
+    Rig shaped({.window = window});
+    playTo(shaped, SceneId::kDrawingPuzzle, kWipeGuitar);
+    shaped.waitUntil([&] { return shaped.scene().takesTouches(); });
+    shaped.take("Towel.png");
+    Rect hand = sceneBox(shaped.sprite("Handd.png"));
+    EXPECT_TRUE(sceneBox(shaped.sprite("GuitarDirt.png")).contains({hand.centre().x, hand.bottom}))
+        << window.width;
+    shaped.lift();
+
+    playTo(shaped, SceneId::kDrawingPuzzle, kTapGuitar);
+    ASSERT_TRUE(shaped.waitUntil([&] { return shaped.shows("Handd.png"); }));
+    hand = sceneBox(shaped.sprite("Handd.png"));
+    shaped.tap({hand.centre().x, hand.bottom + 2});
+    EXPECT_EQ(shaped.stage(), kToolsLeave) << window.width;
+  }
+}
+
 TEST_F(DrawingPuzzle, APotTappedBeforeTheHandComesBringsNoHand) {
   reach(kBackInRoom);
   ASSERT_FALSE(rig.shows("Handd.png"));

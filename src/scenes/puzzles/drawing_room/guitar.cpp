@@ -25,10 +25,11 @@ constexpr Prop kLongCrack{
 constexpr Prop kShortCrack{
     .picture = "Creck_02.png", .at = Uniform{330, 234}, .scale = 0.6f, .z = 32};
 
-constexpr Hint kOnDirt = pointDown(Stretched{380, 345});
+// The hand keeps to the guitar's rule, so that it points at it in any window.
+constexpr Hint kOnDirt = pointDown(Uniform{380, 345});
 constexpr Uniform kDirtSparkle{378, 170};
 constexpr Uniform kHeadSparkle{596, 480};
-constexpr Hint kOnGuitar = pointDown(Stretched{380, 410});
+constexpr Hint kOnGuitar = pointDown(Uniform{380, 410});
 constexpr Uniform kTapArea{376, 300};
 constexpr float kTapAreaScale = 1.2f;
 constexpr Uniform kGuitarSparkle{376, 296};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "scenes/mechanics/repair/sewing_repair.h"
 #include "scenes/puzzles/living_room/steps.h"
@@ -102,6 +104,28 @@ TEST_F(LivingPuzzle, TheHandsFingertipFindsTheTearInAnyWindow) {
     ASSERT_TRUE(shaped.waitUntil([&] { return shaped.scene().takesTouches(); }));
     shaped.tap(fingertip());
     EXPECT_GT(shaped.stage(), kTapTear);
+  }
+}
+
+// The hands of the scissors and the iron keep their place on the pillow too, whatever the screen.
+TEST_F(LivingPuzzle, TheScissorsAndIronHandsKeepTheirPlaceOnThePillowInAnyWindow) {
+  for (const auto& [step, tool] :
+       {std::pair{kCutThreads, "scissors_Panle.png"}, std::pair{kIronSeam, "Iron_Panle.png"}}) {
+    std::optional<Vec2> onDesign;
+    for (const Size window : {kDesignSize, Size{2400, 1080}, Size{1024, 768}, Size{2048, 1536}}) {
+      SCOPED_TRACE(testing::Message() << tool << " at " << window.width);
+      Rig shaped({.window = window});
+      playTo(shaped, SceneId::kLivingPuzzle, step);
+      ASSERT_TRUE(shaped.waitUntil([&] { return shaped.sprite(tool).opacity() == kOpaque; }));
+      shaped.press(centreOf(shaped.sprite(tool)));
+      ASSERT_TRUE(shaped.sprite("Handd.png").isVisible());
+      const Rect pillow = sceneBox(shaped.sprite("Pillow.png"));
+      const Vec2 hand = centreOf(shaped.sprite("Handd.png"));
+      const Vec2 onPillow = (hand - pillow.centre()) * (1 / pillow.width());
+      if (!onDesign) onDesign = onPillow;
+      EXPECT_NEAR(onPillow.x, onDesign->x, 0.01);
+      EXPECT_NEAR(onPillow.y, onDesign->y, 0.01);
+    }
   }
 }
 

@@ -25,6 +25,9 @@ constexpr int kHeldZ = 40;
 constexpr std::string_view kThumbnails = "A_ThmbPart_";
 constexpr std::string_view kParts = "A_Part_";
 
+// The panel is laid out by the rule of the thumbnails that wait on it, so that on any screen they
+// stay inside its frame; the room behind it stretches to the edges.
+constexpr Prop kPanel{.picture = "AlphabetPanel.png", .at = Uniform{948, 312}, .z = 1};
 constexpr Prop kLetterBox{.picture = "AlphabetBox.png", .at = Uniform{382, 370}, .z = 1};
 constexpr Prop kLetterShadow{
     .picture = "A_Shadow_1.png", .at = Uniform{382, 360}, .scale = 0, .z = 2, .visible = false};
@@ -53,6 +56,7 @@ void shrinkAway(Sprite& sprite) {
 
 AlphabetPuzzle::AlphabetPuzzle(Game& game) : SceneBase(game, kTraits) {
   add(backdrop("AlphabetBG.png"));
+  add(kPanel);
   add(kLetterBox);
   letterShadow_ = &add(kLetterShadow);
   for (Part& part : parts_) part = {.PartThumb = &add(kThumb), .PartTarget = &add(kTarget)};

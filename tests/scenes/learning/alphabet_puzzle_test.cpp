@@ -90,6 +90,32 @@ TEST_F(Alphabet, NoThumbnailTouchesAnother) {
   }
 }
 
+TEST(AlphabetPanel, EveryThumbnailWaitsInsideThePanelsFrameOnEveryScreen) {
+  for (const Size window : {Size{1136, 640}, Size{1280, 800}, Size{1920, 1080}, Size{2400, 1080},
+                            Size{1024, 768}, Size{2048, 1536}}) {
+    Rig rig({.window = window});
+    Driver driver(rig);
+    rig.open(SceneId::kAlphabetPuzzle);
+    const Rect panel = sceneBox(rig.sprite("AlphabetPanel.png"));
+    // The gold posts stand 16 and 34 in from the sides of the 392 wide picture; inside them lies
+    // the night sky.
+    const float unit = panel.width() / 392;
+    const Rect sky{panel.left + 34 * unit, panel.bottom + 16 * unit, panel.right - 26 * unit,
+                   panel.top - 28 * unit};
+    const auto& parts = dynamic_cast<AlphabetPuzzle&>(rig.screen()).parts();
+    for (int number = 1; const Letter& letter : LetterPointTable) {
+      ASSERT_TRUE(driver.playToStage(number++));
+      rig.waitUntil([&] { return rig.scene().takesKeys(); });
+      for (int i = 0; i < letter.parts; ++i) {
+        const Rect thumb = sceneBox(*parts[i].PartThumb);
+        EXPECT_EQ(thumb.overlap(sky).width(), thumb.width())
+            << parts[i].PartThumb->picture() << " at " << window.width << "x" << window.height;
+        EXPECT_EQ(thumb.overlap(sky).height(), thumb.height()) << parts[i].PartThumb->picture();
+      }
+    }
+  }
+}
+
 // The pictures are cut by a script with its own copy of the targets.
 TEST_F(Alphabet, PartsOnTheirTargetsTileTheOutline) {
   const auto lay = [&](const std::string& picture, Uniform centre) {

@@ -164,5 +164,21 @@ TEST_F(BathPuzzle, TheGlassGoesInAfterBothGluePassesAndInOrder) {
   EXPECT_EQ(sprite("Bt_Glue_04.png").opacity(), 255);
 }
 
+// Each piece takes its own crack lines away, and the last one leaves the glass whole.
+TEST_F(BathPuzzle, TheMendedMirrorKeepsNoCrackAndShines) {
+  reach(222);
+  carry("01_Pice.png", at(Uniform{510, 466}));
+  EXPECT_EQ(timeUntil([&] { return sprite("Bt_MirrorCreck_1.png").opacity() == 0; }), 0.5);
+  EXPECT_EQ(sprite("Bt_MirrorCreck_2.png").opacity(), 255);
+  EXPECT_TRUE(shows("BigMirror1.png"));
+  timeUntilTouches();
+
+  carry("02_Pice.png", at(Uniform{553, 273}));
+  EXPECT_TRUE(shows("BigMirror2.png"));
+  EXPECT_FALSE(shows("Set_Pice_01.png"));
+  EXPECT_FALSE(shows("Set_Pice_02.png"));
+  EXPECT_EQ(timeUntil([&] { return sprite("Bt_MirrorCreck_2.png").opacity() == 0; }), 0.5);
+}
+
 }  // namespace
 }  // namespace sparkle::test

@@ -71,6 +71,21 @@ TEST_F(BedPuzzle, AShardFitsOnlyItsOwnHoleAndThenStaysThere) {
   EXPECT_EQ(timeUntil([&] { return shows("Handd.png"); }), 1.5);
 }
 
+// Each shard takes its own crack lines away, and the last one leaves the glass whole.
+TEST_F(BedPuzzle, TheMendedMirrorKeepsNoCrackAndShines) {
+  reach(25);
+  carry("Part_02.png", at(Uniform{420, 224}));
+  EXPECT_EQ(timeUntil([&] { return sprite("Miror_Creck_2.png").opacity() == 0; }), 0.5);
+  EXPECT_EQ(sprite("Miror_Creck_1.png").opacity(), 255);
+  EXPECT_TRUE(shows("Dange_Miror.png"));
+
+  carry("Part_01.png", at(Uniform{376, 524}));
+  EXPECT_TRUE(shows("Mended_Miror.png"));
+  EXPECT_FALSE(shows("Part_01.png"));
+  EXPECT_FALSE(shows("Part_02.png"));
+  EXPECT_EQ(timeUntil([&] { return sprite("Miror_Creck_1.png").opacity() == 0; }), 0.5);
+}
+
 TEST_F(BedPuzzle, ALampTappedBeforeItsHintGetsNoHand) {
   reach(27);
   tap("BigZummer.png");

@@ -17,6 +17,7 @@ constexpr Uniform kCentre{508, 348};
 constexpr float kScale = 0.55f;
 constexpr int kHeldZ = 62;
 constexpr Prop kBigMirror{.picture = "BigMirror1.png", .at = kCentre, .scale = kScale, .z = 31};
+constexpr std::string_view kMendedMirror = "BigMirror2.png";
 constexpr Prop kDirt{.picture = "Bt_MirrorDirt.png", .at = kCentre, .scale = kScale, .z = 32};
 
 // Something on the glass that is still to appear.
@@ -58,6 +59,8 @@ struct Stroke {
 };
 
 struct CrackLayout {
+  // The lines that run out from its hole, drawn at the mirror's scale.
+  Prop lines;
   Uniform tubeAt;
   Hint atTube;
   Uniform marksAt;
@@ -69,7 +72,9 @@ struct CrackLayout {
   Uniform hole;
 };
 constexpr CrackLayout kCracks[] = {
-    {.tubeAt = {470, 568},
+    {.lines =
+         {.picture = "Bt_MirrorCreck_1.png", .at = Uniform{512, 396}, .scale = kScale, .z = 31},
+     .tubeAt = {470, 568},
      .atTube = pointRight(Uniform{344, 566}),
      .marksAt = {510, 442},
      .strokes = {{"Bt_Glue_01.png", {588, 464}}, {"Bt_Glue_02.png", {700, 595}}},
@@ -78,7 +83,9 @@ constexpr CrackLayout kCracks[] = {
      .glassStart = {1800, 340},
      .glassSlot = {1000, 275},
      .hole = {510.0009f, 466.0022f}},
-    {.tubeAt = {520, 280},
+    {.lines =
+         {.picture = "Bt_MirrorCreck_2.png", .at = Uniform{512, 310}, .scale = kScale, .z = 31},
+     .tubeAt = {520, 280},
      .atTube = pointRight(Uniform{400, 270}),
      .marksAt = {556, 282},
      .strokes = {{"Bt_Glue_03.png", {586, 450}}, {"Bt_Glue_04.png", {750, 338}}},
@@ -104,11 +111,13 @@ Mirror::Mirror(RepairFrame& frame, PanelItem& panel, WashingTools& washing)
       roomMirror_(scene_.add(kRoomMirror)),
       view_(scene_, "BGMirror.png"),
       dirt_(view_.add(kDirt)),
-      tube_(frame, kGlueTube) {
-  view_.add(kBigMirror);
+      tube_(frame, kGlueTube),
+      mirror_(view_.add(kBigMirror)) {
+  scene_.preload(kMendedMirror);
   tube_.sprite().setPosition(scene_.at(kTubeStart));
   for (const Crack crack : {kUpper, kLower}) {
     const CrackLayout& layout = kCracks[crack];
+    crackLines_[crack] = &view_.add(layout.lines);
     for (const Stroke& stroke : layout.strokes) {
       glueMarks_[crack].push_back(&view_.add(unseen(stroke.mark, layout.marksAt)));
     }
@@ -222,6 +231,8 @@ void Mirror::placeGlass(Crack crack, int nextStep) {
   const auto setIn = [this, crack, hole, nextStep] {
     frame_.ParticalCleanStars({hole});
     for (Sprite* mark : glueMarks_[crack]) mark->run(fadeTo(0.5s, 0));
+    crackLines_[crack]->run(fadeTo(0.5s, 0));
+    if (crack == kLower) showMended();  // The lower piece goes in last.
     frame_.advance(nextStep, 1s);
   };
   GlassPieces[crack].ArmingStep();
@@ -229,6 +240,12 @@ void Mirror::placeGlass(Crack crack, int nextStep) {
                                     .target = &frame_.addTarget(hole, kHoleTargetScale),
                                     .restsAt = hole,
                                     .arrived = setIn});
+}
+
+// The pieces' edges go too: the glass is one again, and shines.
+void Mirror::showMended() {
+  mirror_.setPicture(kMendedMirror);
+  for (const Tool& glass : GlassPieces) glass.sprite().hide();
 }
 
 void Mirror::sendToolsAway() {

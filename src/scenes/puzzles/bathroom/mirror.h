@@ -30,6 +30,7 @@ class Mirror final : public RepairTask {
   Seconds GlueTrace(Crack crack);
   void takeTubeBack();
   void placeGlass(Crack crack, int nextStep);
+  void showMended();
   void sendToolsAway();
   void close();
 
@@ -43,6 +44,8 @@ class Mirror final : public RepairTask {
   std::vector<Spot> MirrorDrops;
   Tool tube_;
   std::deque<Tool> GlassPieces;
+  Sprite& mirror_;
+  std::array<Sprite*, 2> crackLines_{};
 };
 
 }  // namespace sparkle::repair::bathroom

@@ -12,6 +12,14 @@ constexpr Prop kRoomMirror{
     .picture = "Mirror.png", .at = Stretched{874, 326}, .scale = 0.56f, .z = 4};
 constexpr Prop kBrokenMirror{
     .picture = "Dange_Miror.png", .at = Uniform{406, 318}, .scale = 0.6f, .z = 31};
+constexpr std::string_view kMendedMirror = "Mended_Miror.png";
+// The lines that run out from each hole, drawn at the mirror's scale. They go when its shard
+// goes in.
+constexpr Prop kCrackLines[] = {
+    {.picture = "Miror_Creck_1.png", .at = Uniform{401, 456}, .scale = 0.6f, .z = 32},
+    {.picture = "Miror_Creck_2.png", .at = Uniform{414, 280}, .scale = 0.6f, .z = 32},
+};
+constexpr Seconds kCracksFade = 0.5s;
 
 constexpr Uniform kPanelCentre{975, 320};
 constexpr Prop kPanel = toolPanel(kPanelCentre);
@@ -65,8 +73,10 @@ Mirror::Mirror(RepairFrame& frame)
       panel_(scene_, kPanel, kFarToTheRight),
       tube_(frame, kGlueTube),
       drop_(tube_),
-      MirrorShards(frame, kShardStyle, kShards) {
-  view_.add(kBrokenMirror);
+      MirrorShards(frame, kShardStyle, kShards),
+      mirror_(view_.add(kBrokenMirror)),
+      cracks_{&view_.add(kCrackLines[0]), &view_.add(kCrackLines[1])} {
+  scene_.preload(kMendedMirror);
   for (const auto& [picture, at, crack] : kGlueMarks) {
     GlueSpots[crack].push_back(
         &view_.add({.picture = picture, .at = at, .scale = 0.6f, .z = 35, .opacity = 0}));
@@ -123,10 +133,21 @@ void Mirror::bringShards() {
 
 void Mirror::placeShards() {
   scene_.TouchEnable(true);
-  MirrorShards.offer([this] { frame_.advance(kMirrorMended, panel_.moveOut(1s) + 0.5s); },
-                     [this](std::size_t shard) {
-                       for (Sprite* mark : GlueSpots[shard]) mark->setOpacity(kUnderShard);
-                     });
+  MirrorShards.offer(
+      [this] {
+        showMended();
+        frame_.advance(kMirrorMended, panel_.moveOut(1s) + 0.5s);
+      },
+      [this](std::size_t shard) {
+        for (Sprite* mark : GlueSpots[shard]) mark->setOpacity(kUnderShard);
+        cracks_[shard]->run(fadeTo(kCracksFade, 0));
+      });
+}
+
+// The shards' edges go too: the glass is one again, and shines.
+void Mirror::showMended() {
+  mirror_.setPicture(kMendedMirror);
+  MirrorShards.hide();
 }
 
 void Mirror::close() {

@@ -23,6 +23,7 @@ class Mirror final : public RepairTask {
   void glue(std::size_t crack, int settingStep, Callback set);
   void bringShards();
   void placeShards();
+  void showMended();
   void close();
 
   Sprite& roomMirror_;
@@ -33,6 +34,9 @@ class Mirror final : public RepairTask {
   ThumbPlacement MirrorShards;
   // The marks of each crack. The first is the tube's target.
   std::vector<Sprite*> GlueSpots[2];
+  Sprite& mirror_;
+  // Around each crack's hole.
+  Sprite* cracks_[2];
 };
 
 }  // namespace sparkle::repair::bedroom

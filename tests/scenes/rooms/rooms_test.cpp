@@ -3,6 +3,7 @@
 #include "scenes/rooms/room.h"
 #include "support/rig.h"
 #include "support/scene_names.h"
+#include "support/sight.h"
 
 namespace sparkle::test {
 namespace {
@@ -54,6 +55,33 @@ TEST(Rooms, TheSettingsButtonHidesNothingPutAway) {
       for (int number = 1; const ObjectRow& row : room->objects.rows) {
         const std::string picture = tidyPicture(room->objects, row, number++);
         EXPECT_FALSE(rig.sprite(picture).box().intersects(button)) << picture;
+      }
+    }
+  }
+}
+
+// Litter lies whole on the floor: none of it runs off the screen, whatever its shape.
+TEST(Rooms, NoLitterIsCutByTheEdgeOfTheScreen) {
+  constexpr Size kScreens[] = {{1136, 640},  {1280, 800}, {1920, 1080},
+                               {2400, 1080}, {1024, 768}, {2048, 1536}};
+  constexpr float kStep = 2;
+  for (const RoomLayout* room : {&BedRoom, &BathView, &HallRoomView}) {
+    for (const Size window : kScreens) {
+      SCOPED_TRACE(testing::Message()
+                   << nameOf(room->id) << " at " << window.width << "x" << window.height);
+      Rig rig({.window = window});
+      rig.open(room->id);
+      const Rect screen = Rect::of(window);
+      for (int number = 1; number <= 19; ++number) {
+        const Sprite& litter = rig.sprite(numbered("Garbage_", number));
+        const Rect box = litter.box();
+        int outside = 0;
+        for (float x = box.left; x <= box.right; x += kStep) {
+          for (float y = box.bottom; y <= box.top; y += kStep) {
+            if (!screen.contains({x, y}) && strengthAt(litter, {x, y}) > 0) ++outside;
+          }
+        }
+        EXPECT_EQ(outside, 0) << "Garbage_" << number;
       }
     }
   }

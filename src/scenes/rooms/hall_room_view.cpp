@@ -47,7 +47,7 @@ constexpr ObjectRow kObjects[] = {
     {.at = {218, 96}, .hint = {25, 27}, .belongs = {962, 208}},
     {.at = {322, 260}, .hint = {41, 26}, .belongs = {860, 234}},
     {.at = {99, 272}, .hint = {43, 47}, .belongs = {940, 302}},
-    {.at = {620, 42}, .hint = {69, 34}, .belongs = {310, 152}},
+    {.at = {648, 42}, .hint = {69, 34}, .belongs = {310, 152}},
     {.at = {218, 146}, .hint = {44, 43}, .belongs = {900, 300}},
 };
 

@@ -51,6 +51,23 @@ TEST_F(BedPuzzle, GlueDripsForTwoSecondsAndThenTheTubeReturns) {
   EXPECT_EQ(stage(), 6);
 }
 
+// The hand that shows where the tube goes stands by the mirror's own rule, so its fingertip rests
+// on the crack in any window.
+TEST_F(BedPuzzle, TheHandsFingertipRestsOnEachCrackInAnyWindow) {
+  for (const Size window : {kDesignSize, Size{2400, 1080}, Size{1024, 768}, Size{2048, 1536}}) {
+    SCOPED_TRACE(window.width);
+    Rig shaped({.window = window});
+    for (const auto [stage, crack] : {std::pair{3, "Glue_Part_1.png"}, {6, "Glue_Part_2.png"}}) {
+      playTo(shaped, SceneId::kBedPuzzle, stage);
+      // The tube comes back open for the second crack. Taking it shows the hand.
+      shaped.take(shaped.shows("Giue_Tube.png") ? "Giue_Tube.png" : "GlueTube.png");
+      const Rect hand = shaped.sprite("Handd.png").box();
+      EXPECT_TRUE(shaped.sprite(crack).box().contains({hand.centre().x, hand.bottom})) << crack;
+      shaped.lift();
+    }
+  }
+}
+
 TEST_F(BedPuzzle, AShardFitsOnlyItsOwnHoleAndThenStaysThere) {
   reach(25);
   const Vec2 upperHole = at(Uniform{376, 524}), lowerHole = at(Uniform{420, 224});

@@ -34,8 +34,8 @@ struct Crack {
   Drip drip;
 };
 constexpr Crack kCracks[] = {
-    {pointDown(Stretched{375, 560}), {460, 615}, {Uniform{384, 536}, Uniform{370, 500}}},
-    {pointDown(Stretched{420, 320}), {520, 348}, {Uniform{442, 264}, Uniform{420, 226}}},
+    {pointDown(Uniform{375, 560}), {460, 615}, {Uniform{384, 536}, Uniform{370, 500}}},
+    {pointDown(Uniform{420, 320}), {520, 348}, {Uniform{442, 264}, Uniform{420, 226}}},
 };
 
 struct GlueMark {

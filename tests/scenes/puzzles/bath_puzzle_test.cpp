@@ -177,7 +177,9 @@ TEST_F(BathPuzzle, TheMendedMirrorKeepsNoCrackAndShines) {
   EXPECT_TRUE(shows("BigMirror2.png"));
   EXPECT_FALSE(shows("Set_Pice_01.png"));
   EXPECT_FALSE(shows("Set_Pice_02.png"));
-  EXPECT_EQ(timeUntil([&] { return sprite("Bt_MirrorCreck_2.png").opacity() == 0; }), 0.5);
+  for (const auto* gone : {"Bt_MirrorCreck_2.png", "Bt_Glue_03.png", "Bt_Glue_04.png"}) {
+    EXPECT_FALSE(shows(gone)) << gone;
+  }
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(BedPuzzle, TheMendedMirrorKeepsNoCrackAndShines) {
   EXPECT_TRUE(shows("Mended_Miror.png"));
   EXPECT_FALSE(shows("Part_01.png"));
   EXPECT_FALSE(shows("Part_02.png"));
-  EXPECT_EQ(timeUntil([&] { return sprite("Miror_Creck_1.png").opacity() == 0; }), 0.5);
+  EXPECT_FALSE(shows("Miror_Creck_1.png"));
 }
 
 TEST_F(BedPuzzle, ALampTappedBeforeItsHintGetsNoHand) {

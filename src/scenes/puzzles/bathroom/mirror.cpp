@@ -242,10 +242,15 @@ void Mirror::placeGlass(Crack crack, int nextStep) {
                                     .arrived = setIn});
 }
 
-// The pieces' edges go too: the glass is one again, and shines.
+// The pieces' edges, the last lines and the glue under them go too: the glass is one again, and
+// shines. The glue's fading goes on out of sight.
 void Mirror::showMended() {
   mirror_.setPicture(kMendedMirror);
   for (const Tool& glass : GlassPieces) glass.sprite().hide();
+  for (Sprite* lines : crackLines_) lines->hide();
+  for (const auto& marks : glueMarks_) {
+    for (Sprite* mark : marks) mark->hide();
+  }
 }
 
 void Mirror::sendToolsAway() {

@@ -144,10 +144,11 @@ void Mirror::placeShards() {
       });
 }
 
-// The shards' edges go too: the glass is one again, and shines.
+// The shards' edges and the last lines go too: the glass is one again, and shines.
 void Mirror::showMended() {
   mirror_.setPicture(kMendedMirror);
   MirrorShards.hide();
+  for (Sprite* lines : cracks_) lines->hide();
 }
 
 void Mirror::close() {

@@ -183,5 +183,35 @@ TEST_F(Pool, EachSwitchWorksInItsTurnAndTheWaterTakesItsTime) {
   EXPECT_FLOAT_EQ(water.scale().x, 0.6f);
 }
 
+// The close-ups are laid out evenly on every screen, and their hand with them.
+TEST(PoolCloseUps, TheHandPointsAtWhatItMeansAndStaysInSight) {
+  struct Cue {
+    int stage;
+    std::string_view held;
+    std::string_view target;
+  };
+  constexpr Cue kCues[] = {{kBreakFirstTile, "ToolBreak.png", "CementGlue_1.png"},
+                           {kSetFirstTile, "Tiles_1.png", "SetTile1.png"},
+                           {kSetSecondTile, "Tiles_2.png", "SetTile2.png"},
+                           {kHammerFirstNail, "", "HammerUse.png"},
+                           {kHammerFirstNail + 1, "", "HammerUse.png"},
+                           {kHammerFirstNail + 2, "", "HammerUse.png"}};
+  for (const Size window : {kDesignSize, Size{1024, 768}, Size{2048, 1536}, Size{2400, 1080}}) {
+    Rig rig({.window = window});
+    rig.open(SceneId::kSwimmingView);
+    for (const Cue& cue : kCues) {
+      SCOPED_TRACE(testing::Message()
+                   << window.width << "x" << window.height << " at " << cue.stage);
+      playOnTo(rig, cue.stage);
+      if (!cue.held.empty()) rig.take(cue.held);
+      ASSERT_TRUE(rig.waitUntil([&] { return rig.shows("Handd.png"); }));
+      const Rect hand = sceneBox(rig.sprite("Handd.png"));
+      EXPECT_TRUE(sceneBox(rig.sprite(cue.target)).contains({hand.centre().x, hand.bottom}));
+      EXPECT_LE(hand.top, window.height);
+      if (!cue.held.empty()) rig.lift();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace sparkle::test

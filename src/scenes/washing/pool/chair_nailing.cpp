@@ -14,11 +14,13 @@ constexpr Prop kBrokenChair{
 constexpr Hint kAtChair = pointUp(Stretched{123, 418});
 
 // ---- In the close-up ----
+// Everything here is laid out evenly, the hand too, so that it points where it should on any
+// screen.
 
 constexpr Prop kBigChair{
     .picture = "BigChair.png", .at = Uniform{405, 264}, .scale = 0.5f, .z = 31};
 constexpr Prop kDirt{.picture = "ChairDirt.png", .at = Uniform{408, 294}, .scale = 0.5f, .z = 32};
-constexpr Hint kWiping = sweep(Stretched{276, 500}, 560, 0.5s);
+constexpr Hint kWiping = sweep(Uniform{276, 500}, 560, 0.5s);
 constexpr Stretched kWipedSparkle{416, 392};
 constexpr Uniform kDrops[] = {{420, 450}, {340, 290}, {485, 290}};
 constexpr ChildProp kDropMarker{.picture = kRingPicture, .at = {42, 41}, .z = 1, .visible = false};
@@ -30,12 +32,13 @@ struct Corner {
   Uniform crack;
   Uniform nail;
   Uniform hammer;
-  Stretched hand;
+  // Over the hammer's handle, low enough to keep the whole hand in sight.
+  Uniform hand;
 };
 
 constexpr Corner kCorners[] = {
-    {"ChairCreck_1.png", {260, 390}, {256, 448}, {430, 446}, {405, 595}},
-    {"ChairCreck_2.png", {562, 390}, {562, 444}, {736, 442}, {710, 595}},
+    {"ChairCreck_1.png", {260, 390}, {256, 448}, {430, 446}, {400, 563}},
+    {"ChairCreck_2.png", {562, 390}, {562, 444}, {736, 442}, {706, 559}},
     {"ChairCreck_1.png", {584, 212}, {582, 270}, {756, 268}, {720, 385}},
     {"ChairCreck_2.png", {236, 212}, {236, 266}, {410, 264}, {380, 385}},
 };

@@ -28,6 +28,8 @@ constexpr Hint kAtCrack = pointDown(Stretched{582, 484});
 constexpr Hint kAtUmbrella = pointUp(Stretched{53, 470});
 
 // ---- In the close-up ----
+// Everything here is laid out evenly, the hand too, so that it points where it should on any
+// screen.
 
 constexpr Prop kOldTiles = closeUp("Tiles.png", {454, 290}, 31);
 constexpr Prop kBigCrack = closeUp("BigCreck.png", {454, 290}, 32);
@@ -86,15 +88,15 @@ constexpr Prop laidTile(std::string_view picture, Uniform at) {
 constexpr TilePlace kPlaces[] = {
     {laidTile("SetTile1.png", {238, 287}),
      kFirstTileHeld,
-     pointDown(Stretched{250, 490}),
+     pointDown(Uniform{250, 490}),
      {254, 298}},
     {laidTile("SetTile2.png", {666, 287}),
      kSecondTileHeld,
-     pointDown(Stretched{630, 510}),
+     pointDown(Uniform{630, 510}),
      {660, 298}},
 };
 
-constexpr Hint kSpreading{.at = Stretched{600, 490}, .by = {-400, -10}, .out = 1s, .back = 1s};
+constexpr Hint kSpreading{.at = Uniform{600, 490}, .by = {-400, -10}, .out = 1s, .back = 1s};
 
 constexpr Uniform kFirstPatchSparkle{254, 298};
 constexpr Uniform kSecondPatchSparkle{658, 298};

@@ -96,14 +96,14 @@ TEST_F(Pool, TwoTilesLaidInHasteCloseTheViewOnceAndKeepTheUmbrellaOutOfReach) {
   const int cheers = rig.timesPlayed("cheer_star.mp3");
   layTile("Tiles_1.png", "SetTile1.png");
   layTile("Tiles_2.png", "SetTile2.png");
-  rig.tap({40, 490});
+  rig.tap({200, 490});
   EXPECT_EQ(rig.stage(), kOpenUmbrella);
 
   expectTouchesAfter(3.5s);
   EXPECT_FALSE(rig.shows("TilesBg.png"));
   rig.wait(2s);
   EXPECT_EQ(rig.timesPlayed("cheer_star.mp3"), cheers + 1);
-  rig.tap({40, 490});
+  rig.tap({200, 490});
   EXPECT_TRUE(rig.shows("Umbrell_1.png"));
 }
 

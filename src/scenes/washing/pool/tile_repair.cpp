@@ -19,13 +19,14 @@ constexpr int kCloseUpHandZ = 40;
 
 constexpr Prop kCrack{
     .picture = "Swimming_Creck.png", .at = Stretched{580, 398}, .scale = 0.6f, .z = 4};
+// The umbrella stands beside the chair, out from under the settings button, and opens in place.
 constexpr Prop kFoldedUmbrella{
-    .picture = "Umbrell_2.png", .at = Stretched{15, 550}, .scale = 0.6f, .z = 1};
-constexpr ChildProp kUmbrellaStand{.picture = "Umbrell_3.png", .at = {150, -10}, .z = 1};
-constexpr Stretched kOpenUmbrellaAt{57, 550};
-constexpr Vec2 kStandUnderOpenUmbrella{150, 10};
+    .picture = "Umbrell_2.png", .at = Stretched{200, 544}, .scale = 0.6f, .z = 1};
+constexpr ChildProp kUmbrellaStand{.picture = "Umbrell_3.png", .at = {60, 20}, .z = 1};
+constexpr Stretched kOpenUmbrellaAt{200, 544};
+constexpr Vec2 kStandUnderOpenUmbrella{140, 20};
 constexpr Hint kAtCrack = pointDown(Stretched{582, 484});
-constexpr Hint kAtUmbrella = pointUp(Stretched{53, 470});
+constexpr Hint kAtUmbrella = pointUp(Stretched{200, 470});
 
 // ---- In the close-up ----
 // Everything here is laid out evenly, the hand too, so that it points where it should on any

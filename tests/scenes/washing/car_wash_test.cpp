@@ -14,6 +14,8 @@ constexpr Vec2 kOnTheCar{600, 400};
 constexpr Vec2 kOffTheCar{600, 40};
 constexpr Vec2 kHoseGrip{1080, 100};
 constexpr Vec2 kSprayReach{-200, 40};
+// Where the hose comes off the reel that the backdrop shows.
+constexpr Vec2 kReel{1080, 383};
 
 class CarWash : public testing::Test {
  protected:
@@ -115,6 +117,48 @@ TEST_F(CarWash, TheTowelFadesAllDropsAsOneAndTheBalloonsFollowWithoutACheer) {
   rig.wait(0.2s);
   EXPECT_EQ(rig.stage(), BalloonState);
   EXPECT_EQ(rig.timesPlayed("cheer_star.mp3"), cheers);
+}
+
+TEST_F(CarWash, TheHoseRunsUnbrokenFromItsReelToTheGunWhereverTheGunGoes) {
+  reach(StageRinse);
+  const Sprite& gun = rig.sprite("Water_Pipe.png");
+  const auto expectHoseInPlace = [&] {
+    std::vector<Vec2> links;
+    for (const Sprite* link : all("HoseLink.png")) {
+      if (link->isVisible() && link->parent()->isVisible()) links.push_back(centreOf(*link));
+    }
+    ASSERT_GT(links.size(), 10u);
+    EXPECT_LT((links.front() - gun.position()).length(), 100) << "it leaves the gun";
+    EXPECT_LT((links.back() - kReel).length(), 12) << "it goes to the reel";
+    for (std::size_t i = 0; i < links.size(); ++i) {
+      EXPECT_TRUE(Rect::of(kDesignSize).contains(links[i])) << "link " << i;
+      if (i > 0) {
+        EXPECT_LT((links[i] - links[i - 1]).length(), 12) << "link " << i;
+      }
+    }
+  };
+  expectHoseInPlace();
+  rig.press(kHoseGrip);
+  for (const Vec2 finger : {kOnTheCar, Vec2{250, 560}, kOffTheCar, Vec2{1000, 600}}) {
+    SCOPED_TRACE(testing::Message() << finger.x << ", " << finger.y);
+    rig.move(finger);
+    rig.step();
+    expectHoseInPlace();
+  }
+}
+
+TEST(CarWashBay, EverySpotAndPuddleLiesWithinTheScreen) {
+  for (const Size window : {kDesignSize, Size{1024, 768}, Size{2400, 1080}}) {
+    Rig rig({.window = window});
+    rig.open(SceneId::kCarWashView);
+    for (const std::string_view stem : {"D_FloorDirt_", "D_FloorWater_"}) {
+      for (int k = 1; k <= 5; ++k) {
+        const Rect box = sceneBox(rig.sprite(numbered(stem, k)));
+        EXPECT_TRUE(box.left >= 0 && box.right <= window.width && box.bottom >= 0)
+            << numbered(stem, k) << " at " << window.width << "x" << window.height;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ constexpr ItemRow kGarbage[] = {
     {626, 558},  {978, 384}, {1060, 62}, {177, 274}, {454, 256},
 };
 
-constexpr ItemRow kSpots[] = {{113, 102}, {350, 78}, {460, 210}, {768, 152}, {966, 76}};
+// The first spot lies clear of the left edge, and so does the brush that scrubs it.
+constexpr ItemRow kSpots[] = {{150, 104}, {350, 78}, {460, 210}, {768, 152}, {966, 76}};
 constexpr ItemRow kPuddles[] = {{548, 76}, {230, 220}, {610, 234}, {806, 70}, {1030, 128}};
 
 }  // namespace

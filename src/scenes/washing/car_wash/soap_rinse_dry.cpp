@@ -4,6 +4,7 @@
 
 #include "scenes/mechanics/rub.h"
 #include "scenes/mechanics/success_burst.h"
+#include "scenes/washing/car_wash/hose_line.h"
 
 namespace sparkle::car_wash {
 namespace {
@@ -53,6 +54,9 @@ constexpr ToolRow kHose{
 };
 constexpr Vec2 kNozzle{8, 1604};
 constexpr int kSprayZ = 100;
+// Under the gun, and over the car.
+constexpr int kHoseLineZ = 10;
+constexpr HoseLine::Ends kHoseEnds{.reel = {1080, 383}, .grip = {122, 1440}};
 
 }  // namespace
 
@@ -99,7 +103,9 @@ void CarRubStage::ParticalCleanStars() {
 // ---- Rinse ----
 
 RinseStage::RinseStage(CleaningScene& scene, Car& car)
-    : CarRubStage(scene, StageRinse, kHose, car), hiss_(scene, kGush) {}
+    : CarRubStage(scene, StageRinse, kHose, car), hiss_(scene, kGush) {
+  scene.addChild<HoseLine>(kHoseLineZ, scene, tool(), kHoseEnds);
+}
 
 const Node* RinseStage::nextTarget() const { return car_.foam.firstOtherThan(kRinsed); }
 

@@ -35,8 +35,9 @@ constexpr ItemRow kGarbage[] = {
     {{608, 448}, "Garbage_12.png"}, {{125, 262}, "Garbage_15.png"}, {{438, 416}, "Garbage_16.png"},
     {{1048, 74}, "Garbage_17.png"}, {{388, 132}, "Garbage_18.png"}};
 
+// The first spot reaches over the coping rather than off the left edge.
 constexpr ItemRow kDirtSpots[] = {
-    {51, 252},
+    {128, 252},
     {248, 58},
     {.at = {526, 440}, .picture = "D_FloorDirt_5.png", .hint = Vec2{104, 59}},
     {776, 64},

@@ -94,23 +94,32 @@ TEST_F(DrawingPuzzle, TheGuitarWaitsForTheHandAndIsPraisedTwice) {
   EXPECT_NEAR(rig.timeUntil([&] { return rig.shows("Guiter.png"); }), 2, 0.06);
 }
 
-// The guitar is laid out by one rule in every window, and its hand with it.
-TEST(DrawingPuzzleWindows, TheHandsFingertipIsOnTheDirtAndOnTheGuitarInAnyWindow) {
+// The guitar is laid out by one rule in every window, and its hand with it: the fingertip keeps its
+// place on the dirt, and a tap at it is taken on the guitar.
+TEST(DrawingPuzzleWindows, TheHandsFingertipKeepsItsPlaceOnTheGuitarInAnyWindow) {
+  Vec2 onDirtAtDesignSize;
   for (const Size window : {kDesignSize, Size{1024, 768}, Size{2048, 1536}, Size{2400, 1080}}) {
+    SCOPED_TRACE(window.width);
     Rig shaped({.window = window});
+    const auto fingertip = [&] {
+      const Rect hand = sceneBox(shaped.sprite("Handd.png"));
+      return Vec2{hand.centre().x, hand.bottom};
+    };
     playTo(shaped, SceneId::kDrawingPuzzle, kWipeGuitar);
     shaped.waitUntil([&] { return shaped.scene().takesTouches(); });
     shaped.take("Towel.png");
-    Rect hand = sceneBox(shaped.sprite("Handd.png"));
-    EXPECT_TRUE(sceneBox(shaped.sprite("GuitarDirt.png")).contains({hand.centre().x, hand.bottom}))
-        << window.width;
+    const Rect dirt = sceneBox(shaped.sprite("GuitarDirt.png"));
+    const Vec2 onDirt{(fingertip().x - dirt.left) / dirt.width(),
+                      (fingertip().y - dirt.bottom) / dirt.height()};
+    if (window.width == kDesignSize.width) onDirtAtDesignSize = onDirt;
+    EXPECT_NEAR(onDirt.x, onDirtAtDesignSize.x, 0.02);
+    EXPECT_NEAR(onDirt.y, onDirtAtDesignSize.y, 0.02);
     shaped.lift();
 
     playTo(shaped, SceneId::kDrawingPuzzle, kTapGuitar);
     ASSERT_TRUE(shaped.waitUntil([&] { return shaped.shows("Handd.png"); }));
-    hand = sceneBox(shaped.sprite("Handd.png"));
-    shaped.tap({hand.centre().x, hand.bottom + 2});
-    EXPECT_EQ(shaped.stage(), kToolsLeave) << window.width;
+    shaped.tap(fingertip() + Vec2{0, 2});
+    EXPECT_EQ(shaped.stage(), kToolsLeave);
   }
 }
 

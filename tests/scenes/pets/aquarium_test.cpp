@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "scenes/pets/aquarium/tank_scene.h"
 #include "support/driver.h"
 
@@ -208,6 +210,24 @@ TEST_F(Tank, TheFishComeBackFromTheBowlFullSizeAndDecoratingFollows) {
   EXPECT_TRUE(scene().water.contains(fish.position()));
   EXPECT_EQ(fish.scale(), Scale(0.85f));
   EXPECT_EQ(fish.z(), scene().water.z());
+}
+
+TEST_F(Tank, TheReturnedFishSwimApart) {
+  reach(kNetFromBowl);
+  rig.tap("Fishing_net_thumb.png");
+  rig.carry(rig.sprite("A_BackPart.png"), kHandleOverBowl);
+  rig.wait(1.1s);
+  rig.tap(centreOf(net()));
+  rig.wait(2.1s);
+  const Shoal& fish = scene().TankFish;
+  float narrowest = 1e9f;
+  for (int step = 0; step < 150; ++step) {
+    const auto [left, right] = std::ranges::minmax(
+        {fish[0].position().x, fish[1].position().x, fish[2].position().x, fish[3].position().x});
+    narrowest = std::min(narrowest, right - left);
+    rig.wait(0.1s);
+  }
+  EXPECT_GT(narrowest, 2 * fish[0].box().width());
 }
 
 TEST_F(Tank, ThumbsToggleDecorationsAndSwapLidsOfTheChosenCategoryOnly) {

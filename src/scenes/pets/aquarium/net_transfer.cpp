@@ -26,6 +26,10 @@ constexpr Waters kBowl{
         {.out = {{370, 94}, 4s, 30}, .back = {{290, 94}, 4s}, .isMirroredOut = true},
     }}};
 
+// Where the net lets the fish go. On kTankSpots their first legs would meet in the middle of the
+// tank, all four at once, just as decorating begins; from here they stay apart.
+constexpr PerFish<Uniform> kReturnSpots{{{520, 324}, {600, 350}, {860, 370}, {340, 290}}};
+
 constexpr Uniform kBowlPlace{332, 130};
 constexpr PerFish<Uniform> kBowlSpots{{{300, 130}, {370, 104}, {310, 114}, {350, 94}}};
 constexpr PerFish<Vec2> kSpotsInNet{{{100, 90}, {65, 50}, {60, 100}, {90, 130}}};
@@ -238,7 +242,7 @@ void NetTransfer::returnFish() {
   net_.run(jumpTo(2s, scene_.at(kInTank), kArcFromBowl));
   scene_.after(1s, [this] { ChngOrder(); });
   for (Sprite* fish : NetFish) fish->run(delay(2s), vanish());
-  scene_.TankFish.putAt(kTankSpots);
+  scene_.TankFish.putAt(kReturnSpots);
   FishBackFlag = true;
   scene_.after(2s, [this] {
     AqueriumFishRun();

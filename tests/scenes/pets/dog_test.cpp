@@ -89,6 +89,8 @@ TEST_F(Dog, TheScrubbedKennelStaysInPlaceAndBecomesTheDoor) {
   rig.lift();
   rig.tap(kDoor);
   EXPECT_TRUE(comesAfter(2.25s, inputIsOn));
+  EXPECT_FALSE(rig.sprite("D_WallDirt_2.png").isVisible());
+  EXPECT_FALSE(rig.sprite("D_WallDirt_3.png").isVisible());
   EXPECT_EQ(rig.timesPlayed("cheer_star.mp3"), cheers + 1);
 
   rig.tap({300, 380});

@@ -76,8 +76,12 @@ DogView::DogView(Game& game) : CleaningScene(game, {.id = SceneId::kDogView}, kH
   const Wall wall(*this, kStains);
   addStage<SprayStage>(StageSpray, wall, SprayBottle);
   addStage<WholeWallStage>(StageTowel, wall, kWallScrubber, kKennel);
-  addStage<ScriptedStage>(kWallDone, [this] {
+  addStage<ScriptedStage>(kWallDone, [this, wall] {
     advance();
+    // The kennel is clean: the small stains, sprayed but never wiped, go with the large one.
+    for (std::size_t stain = 1; stain < wall.stains.size(); ++stain) {
+      wall.stains[stain].sprite.hide();
+    }
     LevelComplete();
     run(delay(kPauseAfterWall), armStage());
   });

@@ -101,6 +101,18 @@ TEST_F(Dog, TheScrubbedKennelStaysInPlaceAndBecomesTheDoor) {
   EXPECT_EQ(rig.screen().id(), SceneId::kDogInnerView);
 }
 
+TEST_F(Dog, TheSmallStainsOfTheHouseGoWithItsWall) {
+  playToTool(SceneId::kDogInnerView, StageTowel);
+  takeTool();
+  workAt({564, 386}, 260);
+  rig.lift();
+  ASSERT_TRUE(rig.waitUntil([&] { return scene().SceneStage != StageTowel.stage; }));
+  rig.step();
+  for (const char* stain : {"D_WallDirt_2.png", "D_WallDirt_3.png", "D_WallDirt_4.png"}) {
+    EXPECT_FALSE(rig.sprite(stain).isVisible()) << stain;
+  }
+}
+
 TEST_F(Dog, AThumbFitsOnlyItsOwnPlaceAndOtherwiseGoesHome) {
   playTo(rig, SceneId::kDogInnerView, 10);
   EXPECT_EQ(rig.sprite("D_WallDirt_2.png").opacity(), 0);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scenes/mechanics/cleaning/tools.h"
+#include "scenes/mechanics/cleaning/wall.h"
 
 namespace sparkle::dog {
 
@@ -17,5 +18,11 @@ inline constexpr cleaning::ToolRow kWallScrubber = [] {
   tool.leavesTo = Stretched{1940, 145};
   return tool;
 }();
+
+// The wall is clean once its first stain is wiped: the small stains on it, sprayed but never wiped,
+// go with it.
+inline void hideSmallStains(const cleaning::Wall& wall) {
+  for (std::size_t stain = 1; stain < wall.stains.size(); ++stain) wall.stains[stain].sprite.hide();
+}
 
 }  // namespace sparkle::dog

@@ -81,6 +81,7 @@ DogInnerView::DogInnerView(Game& game) : CleaningScene(game, kTraits, kHandZ) {
   addStage<WholeWallStage>(StageTowel, wall, kWallScrubber, kWall);
   addStage<ScriptedStage>(kWallDone, [this, wall] {
     advance();
+    hideSmallStains(wall);
     LevelComplete();
     run(delay(kPauseAfterWall), call([wall] { wall.clearAway(); }), presentStage());
   });

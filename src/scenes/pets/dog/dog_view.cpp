@@ -78,10 +78,7 @@ DogView::DogView(Game& game) : CleaningScene(game, {.id = SceneId::kDogView}, kH
   addStage<WholeWallStage>(StageTowel, wall, kWallScrubber, kKennel);
   addStage<ScriptedStage>(kWallDone, [this, wall] {
     advance();
-    // The kennel is clean: the small stains, sprayed but never wiped, go with the large one.
-    for (std::size_t stain = 1; stain < wall.stains.size(); ++stain) {
-      wall.stains[stain].sprite.hide();
-    }
+    hideSmallStains(wall);
     LevelComplete();
     run(delay(kPauseAfterWall), armStage());
   });

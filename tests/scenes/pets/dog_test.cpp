@@ -3,6 +3,7 @@
 #include "scenes/mechanics/cleaning/wall_stages.h"
 #include "scenes/pets/dog/decor_pages.h"
 #include "support/cleaning_fixture.h"
+#include "support/scene_names.h"
 
 namespace sparkle::test {
 namespace {
@@ -110,6 +111,32 @@ TEST_F(Dog, TheSmallStainsOfTheHouseGoWithItsWall) {
   rig.step();
   for (const char* stain : {"D_WallDirt_2.png", "D_WallDirt_3.png", "D_WallDirt_4.png"}) {
     EXPECT_FALSE(rig.sprite(stain).isVisible()) << stain;
+  }
+}
+
+// The yard's leaf, the house's first cobweb and its banana skin lie at the edges of the screen. A
+// marker is whole but for the tips of its rays.
+TEST(DogScreens, TheMarkersAndCobwebsAreWholeOnEveryScreen) {
+  for (const Size window :
+       {Size{1136, 640}, Size{1280, 800}, Size{2400, 1080}, Size{1024, 768}, Size{2048, 1536}}) {
+    for (const SceneId id : {SceneId::kDogView, SceneId::kDogInnerView}) {
+      SCOPED_TRACE(::testing::Message()
+                   << nameOf(id) << " at " << window.width << "x" << window.height);
+      Rig rig({.window = window});
+      rig.open(id);
+      rig.scene().visitAll([&](const Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        if (!sprite) return;
+        const bool isMarker = sprite->picture() == "BlueHint.png";
+        if (!isMarker && !sprite->picture().starts_with("Spinder_")) return;
+        Rect box = node.toScene()(Rect::of(node.size()));
+        const float tips = isMarker ? box.width() * 0.05f : 0;
+        box = {box.left + tips, box.bottom + tips, box.right - tips, box.top - tips};
+        const Rect inside = box.overlap(Rect::of(window));
+        EXPECT_TRUE(inside.width() == box.width() && inside.height() == box.height())
+            << sprite->picture() << " about " << box.centre().x << ", " << box.centre().y;
+      });
+    }
   }
 }
 

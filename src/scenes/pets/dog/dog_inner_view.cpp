@@ -22,7 +22,7 @@ constexpr ItemRow kPiles[] = {
 };
 
 constexpr ItemRow kGarbage[] = {
-    {586, 42}, {832, 170}, {87, 148}, {378, 50}, {498, 152}, {1016, 74},
+    {586, 54}, {832, 170}, {87, 148}, {378, 50}, {498, 152}, {1016, 74},
 };
 
 constexpr ItemRow kSpots[] = {
@@ -40,7 +40,7 @@ constexpr ItemRow kPuddles[] = {
 };
 
 constexpr ItemRow kWebs[] = {
-    {23, 350}, {145, 594}, {344, 256}, {384, 516}, {714, 542}, {920, 586}, {962, 252},
+    {50, 350}, {145, 594}, {344, 256}, {384, 516}, {714, 542}, {920, 586}, {962, 252},
 };
 
 // The first covers the whole wall.

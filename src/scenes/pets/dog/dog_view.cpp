@@ -18,7 +18,7 @@ constexpr ItemRow kPiles[] = {
 
 constexpr ItemRow litter(Stretched at, Vec2 hint) { return {.at = at, .hint = hint}; }
 constexpr ItemRow kLitterRows[] = {
-    litter({30, 210}, {66, 68}),   litter({139, 434}, {59, 58}),  litter({51, 374}, {56, 25}),
+    litter({56, 210}, {66, 68}),   litter({139, 434}, {59, 58}),  litter({51, 374}, {56, 25}),
     litter({65, 90}, {68, 54}),    litter({346, 414}, {39, 39}),  litter({450, 398}, {47, 30}),
     litter({366, 292}, {68, 54}),  litter({368, 202}, {50, 60}),  litter({586, 196}, {66, 68}),
     litter({510, 268}, {68, 54}),  litter({698, 230}, {70, 43}),  litter({814, 252}, {68, 54}),

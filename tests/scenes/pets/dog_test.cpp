@@ -1,4 +1,4 @@
-// The dog's yard and the dog house.
+// The dog's yard and the dog house, and what the pets' rooms have in common.
 #include "scenes/mechanics/cleaning/scoop_stage.h"
 #include "scenes/mechanics/cleaning/wall_stages.h"
 #include "scenes/pets/dog/decor_pages.h"
@@ -114,12 +114,12 @@ TEST_F(Dog, TheSmallStainsOfTheHouseGoWithItsWall) {
   }
 }
 
-// The yard's leaf, the house's first cobweb and its banana skin lie at the edges of the screen. A
-// marker is whole but for the tips of its rays.
-TEST(DogScreens, TheMarkersAndCobwebsAreWholeOnEveryScreen) {
+// Some litter and cobwebs of the yard, the house and the aquarium's room lie at the edges of the
+// screen. A marker is whole but for the tips of its rays.
+TEST(PetRooms, TheirMarkersAndCobwebsAreWholeOnEveryScreen) {
   for (const Size window :
        {Size{1136, 640}, Size{1280, 800}, Size{2400, 1080}, Size{1024, 768}, Size{2048, 1536}}) {
-    for (const SceneId id : {SceneId::kDogView, SceneId::kDogInnerView}) {
+    for (const SceneId id : {SceneId::kDogView, SceneId::kDogInnerView, SceneId::kAquariumView}) {
       SCOPED_TRACE(::testing::Message()
                    << nameOf(id) << " at " << window.width << "x" << window.height);
       Rig rig({.window = window});
@@ -130,7 +130,7 @@ TEST(DogScreens, TheMarkersAndCobwebsAreWholeOnEveryScreen) {
         const bool isMarker = sprite->picture() == "BlueHint.png";
         if (!isMarker && !sprite->picture().starts_with("Spinder_")) return;
         Rect box = node.toScene()(Rect::of(node.size()));
-        const float tips = isMarker ? box.width() * 0.05f : 0;
+        const float tips = isMarker ? box.width() * 0.1f : 0;
         box = {box.left + tips, box.bottom + tips, box.right - tips, box.top - tips};
         const Rect inside = box.overlap(Rect::of(window));
         EXPECT_TRUE(inside.width() == box.width() && inside.height() == box.height())

@@ -58,7 +58,7 @@ constexpr ItemRow kGarbage[] = {
     {{690, 204}},
     {{760, 116}, "Garbage_18.png"},
     {{436, 44}},
-    {{31, 162}},
+    {{56, 162}},
 };
 
 constexpr ItemRow kSpots[] = {
@@ -78,7 +78,7 @@ constexpr ItemRow kPuddles[] = {
 };
 
 constexpr ItemRow kWebs[] = {{{99, 342}},  {{195, 562}}, {{332, 250}}, {{588, 268}},
-                             {{812, 606}}, {{990, 402}}, {{962, 252}}};
+                             {{880, 596}}, {{990, 402}}, {{962, 252}}};
 
 }  // namespace
 

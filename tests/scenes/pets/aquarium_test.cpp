@@ -26,6 +26,21 @@ TEST(AquariumView, PassesToTheTankByItselfWhichAloneRecordsTheLevel) {
   EXPECT_EQ(rig.settings.get("Unlock_13"), 113);
 }
 
+// They lie on the ends of the table, which keeps its shape on any screen.
+TEST(AquariumView, TheCanAndTheAppleCoreStayOnTheTableOnEveryScreen) {
+  for (const Size window : {Size{1280, 800}, Size{2400, 1080}, Size{1024, 768}}) {
+    SCOPED_TRACE(::testing::Message() << window.width << "x" << window.height);
+    Rig rig({.window = window});
+    playTo(rig, SceneId::kAquariumView, 2);
+    ASSERT_EQ(rig.sprite("Table.png").position(), rig.at(Uniform{632, 240}));
+    Sprite& can = rig.sprite("Garbage_16.png");
+    EXPECT_EQ(can.position(), rig.at(Uniform{280, 330}));
+    EXPECT_EQ(rig.sprite("Garbage_7.png").position(), rig.at(Uniform{990, 324}));
+    rig.carry(can, rig.at(Stretched{568, 100}));
+    EXPECT_EQ(can.position(), rig.at(Uniform{280, 330}));
+  }
+}
+
 class Tank : public testing::Test {
  protected:
   void reach(Step step) { playTo(rig, SceneId::kLevelAquerium, step); }

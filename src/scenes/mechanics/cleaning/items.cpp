@@ -17,12 +17,12 @@ Items::Items(Screen& screen, const Family& family) : screen_(screen), family_(fa
 Item& Items::add(const ItemRow& row) {
   const std::string usualPicture = numbered(family_.stem, static_cast<int>(size()) + 1);
   Sprite& sprite = screen_.add({.picture = row.picture.empty() ? usualPicture : row.picture,
-                                .at = row.at,
+                                .at = row.place(),
                                 .scale = family_.scale,
                                 .z = family_.z,
                                 .rotation = row.rotation,
                                 .flipY = row.flipY});
-  items_.push_back({sprite, addHint(sprite, row), row.at, row.burst.value_or(row.at)});
+  items_.push_back({sprite, addHint(sprite, row), row.place(), row.burst.value_or(row.at)});
   return items_.back();
 }
 

@@ -21,6 +21,10 @@ struct ItemRow {
   std::optional<Stretched> burst{};
   // Where a wall stain's water drop lies.
   std::optional<Stretched> drop{};
+  // It lies on furniture that keeps its shape, and so follows the uniform rule.
+  bool isUniform = false;
+
+  constexpr Place place() const { return isUniform ? Place(Uniform{at.x, at.y}) : Place(at); }
 };
 
 // How large a family's markers are, and the two sizes between which they pulse.
@@ -63,7 +67,7 @@ enum class ItemFlag { kPending, kDone };
 struct Item {
   Sprite& sprite;
   Sprite& ItemHint;
-  Stretched home;
+  Place home;
   Stretched burst;
   ItemFlag flag = ItemFlag::kPending;
 

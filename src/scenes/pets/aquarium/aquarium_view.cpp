@@ -45,12 +45,13 @@ constexpr Waters kWaters{
 
 constexpr ItemRow kGarbage[] = {
     {{1070, 238}},
-    {{280, 330}, "Garbage_16.png"},
+    // On the ends of the table.
+    {.at = {280, 330}, .picture = "Garbage_16.png", .isUniform = true},
     {{936, 182}},
     {{614, 46}},
     {{91, 216}},
     {{974, 110}, "Garbage_17.png"},
-    {{990, 324}},
+    {.at = {990, 324}, .isUniform = true},
     {{546, 188}},
     {{374, 168}},
     {{826, 44}},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 
 #include "scenes/mechanics/looped_sound.h"
 #include "scenes/mechanics/rub.h"
@@ -174,6 +176,32 @@ TEST_F(Kit, TheMeterIsBuiltOncePerArmingAndGoesWithTheFinishingHit) {
   }
   EXPECT_EQ(hits, 254);
   EXPECT_FALSE(meter.isVisible());
+}
+
+// The fill is cut from the left of a picture that lies on the frame's own canvas, so the two
+// pictures must match; and the meter lies over the top of every scene, so it stays a thin band.
+TEST_F(Kit, TheMeterFillsItsTrackFromTheLeftAndStaysThin) {
+  ProgressMeter& meter = scene().meter;
+  meter.arm();
+  meter.ShowProgressBar();
+  const auto drawnAt = [&](float percentage) {
+    meter.advance(percentage);
+    canvas.drawn.clear();
+    director.draw();
+    std::map<std::string, Rect> boxes;
+    for (const auto& drawn : canvas.drawn) boxes[drawn.picture] = drawn.onScreen;
+    return boxes;
+  };
+  const auto full = drawnAt(100);
+  const Rect frame = full.at("ProgresBar_1.png");
+  const Rect fill = full.at("ProgresBar_2.png");
+  EXPECT_EQ(fill.left, frame.left);
+  EXPECT_EQ(fill.right, frame.right);
+  EXPECT_EQ(fill.bottom, frame.bottom);
+  EXPECT_EQ(fill.top, frame.top);
+  EXPECT_FLOAT_EQ(drawnAt(50).at("ProgresBar_2.png").width(), frame.width() / 2);
+  EXPECT_LT(frame.height(), kDesignSize.height / 16);
+  EXPECT_LT(frame.width(), kDesignSize.width / 3);
 }
 
 TEST_F(Kit, EachCelebrationHasItsOrder) {

@@ -97,8 +97,8 @@ TEST(AlphabetPanel, EveryThumbnailWaitsInsideThePanelsFrameOnEveryScreen) {
     Driver driver(rig);
     rig.open(SceneId::kAlphabetPuzzle);
     const Rect panel = sceneBox(rig.sprite("AlphabetPanel.png"));
-    // The gold posts stand 16 and 34 in from the sides of the 392 wide picture; inside them lies
-    // the night sky.
+    // In the 392 wide picture the night sky lies between the gold posts, 34 in from the left and
+    // 26 from the right, below the top bar, 28 down, and above the shadow it casts, 16 up.
     const float unit = panel.width() / 392;
     const Rect sky{panel.left + 34 * unit, panel.bottom + 16 * unit, panel.right - 26 * unit,
                    panel.top - 28 * unit};

@@ -180,6 +180,12 @@ TEST_F(BathPuzzle, TheMendedMirrorKeepsNoCrackAndShines) {
   for (const auto* gone : {"Bt_MirrorCreck_2.png", "Bt_Glue_03.png", "Bt_Glue_04.png"}) {
     EXPECT_FALSE(shows(gone)) << gone;
   }
+  // What follows keeps its time: the tools leave a second later, and the balloons rise as they
+  // are gone.
+  EXPECT_EQ(timesPlayed("particle.mp3"), 2);
+  EXPECT_EQ(timeUntil([&] { return stage() == 225; }), 1);
+  EXPECT_EQ(timeUntil([&] { return stage() == BalloonState; }), 0.75);
+  EXPECT_TRUE(shows("FullMirror.png"));
 }
 
 }  // namespace

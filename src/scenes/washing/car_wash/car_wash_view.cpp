@@ -29,7 +29,7 @@ constexpr ItemRow kGarbage[] = {
 };
 
 // The first spot lies clear of the left edge, and so does the brush that scrubs it.
-constexpr ItemRow kSpots[] = {{150, 104}, {350, 78}, {460, 210}, {768, 152}, {966, 76}};
+constexpr ItemRow kSpots[] = {{150, 102}, {350, 78}, {460, 210}, {768, 152}, {966, 76}};
 constexpr ItemRow kPuddles[] = {{548, 76}, {230, 220}, {610, 234}, {806, 70}, {1030, 128}};
 
 }  // namespace

@@ -46,7 +46,9 @@ void HoseLine::lay() {
   const Vec2 grip = gun_.toScene()(ends_.grip);
   const Vec2 reel = screen_.at(ends_.reel);
   setVisible(gun_.isVisible() && grip.x < screen_.layout().WindowSize.width + kWoundIn * m);
-  if (!isVisible()) return;
+  // The gun rests far more than it moves, and the reel never does.
+  if (!isVisible() || grip == laidFor_) return;
+  laidFor_ = grip;
 
   // It leaves the grip downwards and comes off the bottom of the drum.
   const float sag = std::clamp(kSag * std::abs(reel.x - grip.x), kLeastSag * m, kMostSag * m);

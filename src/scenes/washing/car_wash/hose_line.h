@@ -2,6 +2,7 @@
 // and follows the gun wherever the child takes it.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "scenes/kit/screen.h"
@@ -29,6 +30,8 @@ class HoseLine final : public engine::Node {
   const Sprite& gun_;
   const Ends ends_;
   std::vector<Sprite*> links_;
+  // The grip's place when the links were last laid.
+  std::optional<Vec2> laidFor_;
 };
 
 }  // namespace sparkle::car_wash

@@ -180,6 +180,55 @@ TEST_F(CanvasTest, AnOutlineSurroundsItsText) {
   EXPECT_NE(std::find(letter, row.end(), 100), row.end());
 }
 
+TEST_F(CanvasTest, PicturesOfTheLargeSetShowTheirOwnPixelsWhereTheyAreEnlarged) {
+  const auto stripes = std::make_shared<Picture>(
+      32, 32,
+      [](int, std::span<Uint32> row) {
+        for (std::size_t x = 0; x < row.size(); ++x) row[x] = x % 2 ? kWhite : kBlack;
+      },
+      2);
+  EXPECT_EQ(stripes->size(), (engine::Size{16, 16}));
+  draw(*stripes, {{2, 0}, {0, 2}});
+  draw(*stripes, {.origin = {40, 0}});
+  const auto row = greens(8);
+  for (int x = 0; x < 32; ++x) ASSERT_EQ(row[x], x % 2 ? 255 : 0) << x;
+  EXPECT_NEAR(row[45], 128, 2);
+}
+
+// The game lays out and hits pictures and text by their sizes alone.
+TEST_F(CanvasTest, PicturesAndTextHaveTheSameSizesInBothSets) {
+  SdlAssets design(sparkle::test::assetDirectory());
+  SdlAssets large(sparkle::test::assetDirectory(), [] { return 2; });
+  for (const char* name : {"MainScreenBG.png", "YesBtn.png", "BedRoomBG.png"}) {
+    const auto designPicture = design.loadPicture(name), largePicture = large.loadPicture(name);
+    ASSERT_TRUE(designPicture && largePicture) << name;
+    EXPECT_EQ(designPicture->size(), largePicture->size()) << name;
+  }
+  const std::array<std::pair<std::string_view, engine::TextStyle>, 6> lines{{
+      {"I", {"ARLRDBD_0.TTF", 40}},
+      {"Level 12", {"ARLRDBD_0.TTF", 26, {255, 255, 255}, 1, {90, 40, 20}}},
+      {"Wäsche & Öl", {"ARLRDBD_0.TTF", 33, {}, 3, {0, 100, 0}}},
+      {"jy,Q", {"ARLRDBD_0.TTF", 17}},
+      {"1 2 3 4 5 6 7 8 9 10", {"ARLRDBD_0.TTF", 51, {}, 2}},
+      {"", {"ARLRDBD_0.TTF", 20}},
+  }};
+  for (const auto& [text, style] : lines) {
+    const auto designLine = design.renderText(text, style),
+               largeLine = large.renderText(text, style);
+    ASSERT_EQ(!designLine, !largeLine) << text;
+    if (designLine) EXPECT_EQ(designLine->size(), largeLine->size()) << text;
+  }
+}
+
+TEST_F(CanvasTest, APictureMissingFromTheLargeSetIsTakenFromTheDesignSet) {
+  const ScratchDirectory directory;
+  directory.write("Yes.png", *SdlAssets(sparkle::test::assetDirectory()).readFile("YesBtn.png"));
+  const auto picture = SdlAssets(directory.path, [] { return 2; }).loadPicture("Yes.png");
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->size(),
+            SdlAssets(sparkle::test::assetDirectory()).loadPicture("YesBtn.png")->size());
+}
+
 TEST_F(CanvasTest, MissingAndBrokenFilesGiveNothing) {
   const ScratchDirectory directory;
   directory.write("broken", "\x89PNG\r\n\x1a\n and no more");

@@ -1,6 +1,7 @@
 """The picture build, run as CMake runs it, on small sheets in a temporary directory."""
 
 import os
+import struct
 import subprocess
 import sys
 import tempfile
@@ -30,21 +31,29 @@ class PictureBuild(unittest.TestCase):
         text = f'<svg xmlns="http://www.w3.org/2000/svg">{"".join(content)}</svg>'
         (self.sources / name).write_text(f"print({text!r})" if name.endswith(".py") else text)
 
-    def run_build(self):
+    def run_build(self, cache=""):
         command = [sys.executable, SCRIPT, "--sources", self.sources, "--out", self.out]
-        environment = {**os.environ, "SPARKLE_ASSET_CACHE": ""}
+        environment = {**os.environ, "SPARKLE_ASSET_CACHE": cache}
         return subprocess.run(command, capture_output=True, text=True, env=environment)
 
-    def build(self):
-        """The names of the pictures that a build writes."""
-        for path in self.out.glob("*.png"):
+    def build(self, cache=""):
+        """The names of the pictures that a build writes, each in both sets."""
+        for path in self.out.rglob("*.png"):
             os.utime(path, (0, 0))
-        result = self.run_build()
+        result = self.run_build(cache)
         self.assertEqual(result.returncode, 0, result.stderr)
-        return {path.stem for path in self.out.glob("*.png") if path.stat().st_mtime > 0}
+        written = {folder: self.written(folder) for folder in (self.out, self.out / "2x")}
+        self.assertEqual(written[self.out], written[self.out / "2x"])
+        return written[self.out]
 
-    def png(self, name):
-        return (self.out / f"{name}.png").read_bytes()
+    def written(self, folder):
+        return {path.stem for path in folder.glob("*.png") if path.stat().st_mtime > 0}
+
+    def png(self, name, folder=""):
+        return (self.out / folder / f"{name}.png").read_bytes()
+
+    def size(self, name, folder=""):
+        return struct.unpack(">II", self.png(name, folder)[16:24])
 
     def test_faults_fail_every_build_and_name_the_sheet(self):
         self.sheet("good.svg", picture("Taken"))
@@ -80,6 +89,7 @@ class PictureBuild(unittest.TestCase):
         self.sheet("a.svg", picture("Painted", PAINTED), picture("Plain", '<circle r="4"/>'))
         self.assertEqual(self.build(), {"Plain", "Thumb"})
         (self.out / "Thumb.png").unlink()
+        (self.out / "2x" / "Thumb.png").unlink()
         self.assertEqual(self.build(), {"Thumb"})
 
     def test_a_picture_goes_with_its_source_and_other_files_stay(self):
@@ -89,7 +99,8 @@ class PictureBuild(unittest.TestCase):
         (self.out / "tune.ogg").touch()
         (self.sources / "a.svg").unlink()
         self.build()
-        self.assertEqual(os.listdir(self.out), ["tune.ogg"])
+        self.assertEqual(list(self.out.rglob("*.png")), [])
+        self.assertTrue((self.out / "tune.ogg").exists())
 
     def test_a_placed_picture_keeps_its_own_definitions(self):
         self.sheet("a.svg", paint("red"), picture("Red", PAINTED))
@@ -98,6 +109,20 @@ class PictureBuild(unittest.TestCase):
         self.build()
         self.assertEqual(self.png("Covered"), self.png("Red"))
         self.assertNotEqual(self.png("Blue"), self.png("Red"))
+
+    def test_the_large_set_has_twice_the_pixels_along_each_side_also_through_the_cache(self):
+        cache = self.enterContext(tempfile.TemporaryDirectory())
+        body = '<circle cx="15" cy="4" r="3"/>'
+        self.sheet("a.svg", f'<svg id="Wide" width="30" height="7">{body}</svg>')
+        self.assertEqual(self.build(cache), {"Wide"})
+        self.assertEqual(self.size("Wide"), (30, 7))
+        self.assertEqual(self.size("Wide", "2x"), (60, 14))
+        self.assertEqual(len(os.listdir(cache)), 2)
+        design, large = self.png("Wide"), self.png("Wide", "2x")
+        for path in self.out.rglob("*.png"):
+            path.unlink()
+        self.assertEqual(self.build(cache), {"Wide"})
+        self.assertEqual((self.png("Wide"), self.png("Wide", "2x")), (design, large))
 
 
 if __name__ == "__main__":

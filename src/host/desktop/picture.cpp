@@ -1,5 +1,6 @@
 #include "host/desktop/picture.h"
 
+#include <bit>
 #include <utility>
 
 namespace host {
@@ -7,17 +8,27 @@ namespace {
 
 // Bilinear filtering skips pixels below this scale.
 constexpr float kSmallestSmoothScale = 0.5f;
+// The smallest copy has a unit for each this many pixels of the window, whatever the density.
+constexpr int kSmallestCopy = 16;
 
 }  // namespace
 
+Picture::Picture(int width, int height, RowSource source, int density)
+    : width_(width),
+      height_(height),
+      density_(density),
+      source_(std::move(source)),
+      levels_(std::bit_width(static_cast<unsigned>(kSmallestCopy * density))) {}
+
 engine::Size Picture::size() const {
-  return {static_cast<float>(width_), static_cast<float>(height_)};
+  const auto density = static_cast<float>(density_);
+  return {static_cast<float>(width_) / density, static_cast<float>(height_) / density};
 }
 
 void Picture::prepare() const {
   std::call_once(prepared_, [this] {
     const RowSource source = std::exchange(source_, nullptr);
-    TileCutter cutter(levels_, width_, height_);
+    TileCutter cutter(levels_, width_, height_, density_);
     std::vector<Uint32> row(width_);
     for (int y = 0; y < height_; ++y) {
       source(y, row);
@@ -35,7 +46,9 @@ bool Picture::isOpaque() const {
 const Level& Picture::levelFor(float scale) const {
   prepare();
   std::size_t level = 0;
-  for (; scale < kSmallestSmoothScale && level + 1 < levels_.size(); scale *= 2) ++level;
+  // Pixels of the window to one of the copy.
+  float pixelScale = scale / static_cast<float>(density_);
+  for (; pixelScale < kSmallestSmoothScale && level + 1 < levels_.size(); pixelScale *= 2) ++level;
   return levels_[level];
 }
 

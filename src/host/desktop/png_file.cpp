@@ -83,12 +83,14 @@ class PngReader {
 
 }  // namespace
 
-std::shared_ptr<const Picture> pictureFromPng(std::string content) {
+std::shared_ptr<const Picture> pictureFromPng(std::string content, int density) {
   if (!isIntact(content)) return nullptr;
   const auto reader = std::make_shared<PngReader>(std::move(content));
   if (!reader->readHeader()) return nullptr;
-  return std::make_shared<Picture>(reader->width(), reader->height(),
-                                   [reader](int, std::span<Uint32> row) { reader->readRow(row); });
+  if (reader->width() % density != 0 || reader->height() % density != 0) return nullptr;
+  return std::make_shared<Picture>(
+      reader->width(), reader->height(),
+      [reader](int, std::span<Uint32> row) { reader->readRow(row); }, density);
 }
 
 }  // namespace host

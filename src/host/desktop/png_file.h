@@ -10,6 +10,7 @@ namespace host {
 
 // Nothing if the file is interlaced or damaged. Its checksums tell that before any pixel is
 // decoded.
-std::shared_ptr<const Picture> pictureFromPng(std::string content);
+// With `density`, its sides must be whole multiples of it.
+std::shared_ptr<const Picture> pictureFromPng(std::string content, int density = 1);
 
 }  // namespace host

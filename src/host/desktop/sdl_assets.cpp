@@ -2,8 +2,9 @@
 
 #include <SDL_ttf.h>
 
-#include <cstring>
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -17,41 +18,84 @@ Surface renderLine(TTF_Font& font, std::string_view text, engine::Color color) {
                                         {color.red, color.green, color.blue, color.alpha}));
 }
 
-Surface renderOutlined(TTF_Font& font, std::string_view text, const engine::TextStyle& style) {
-  Surface letters = renderLine(font, text, style.color);
-  if (!letters || style.outlineWidth == 0) return letters;
-  TTF_SetFontOutline(&font, style.outlineWidth);
-  Surface outlined = renderLine(font, text, style.outlineColor);
-  SDL_Rect inside{style.outlineWidth, style.outlineWidth, 0, 0};
+Surface renderOutlined(TTF_Font& font, std::string_view text, engine::Color color, int outline,
+                       engine::Color outlineColor) {
+  Surface letters = renderLine(font, text, color);
+  if (!letters || outline == 0) return letters;
+  TTF_SetFontOutline(&font, outline);
+  Surface outlined = renderLine(font, text, outlineColor);
+  SDL_Rect inside{outline, outline, 0, 0};
   if (outlined) SDL_BlitSurface(letters.get(), nullptr, outlined.get(), &inside);
   return outlined;
 }
 
+// The size of a line as `renderOutlined` makes it, without making it.
+std::optional<SDL_Point> sizeOfLine(TTF_Font& font, std::string_view text, int outline) {
+  SDL_Point size{};
+  TTF_SetFontOutline(&font, outline);
+  const bool measured = TTF_SizeUTF8(&font, std::string(text).c_str(), &size.x, &size.y) == 0;
+  TTF_SetFontOutline(&font, 0);
+  if (!measured || size.x == 0) return std::nullopt;
+  return size;
+}
+
+using Font = Owned<TTF_Font, TTF_CloseFont>;
+
 }  // namespace
 
-SdlAssets::SdlAssets(std::filesystem::path directory) : directory_(std::move(directory)) {
+SdlAssets::SdlAssets(std::filesystem::path directory, Density density)
+    : directory_(std::move(directory)), density_(std::move(density)) {
   if (TTF_Init() != 0) throw SdlError("cannot start the font renderer");
 }
 
 SdlAssets::~SdlAssets() { TTF_Quit(); }
 
 std::shared_ptr<const engine::Texture> SdlAssets::loadPicture(std::string_view name) {
-  auto picture = pictureFromPng(readFile(name).value_or(""));
+  std::shared_ptr<const Picture> picture;
+  if (const int density = density_(); density != 1) {
+    const std::string folder = std::to_string(density) + "x/";
+    if (auto file = readFile(folder + std::string(name))) {
+      picture = pictureFromPng(std::move(*file), density);
+    }
+  }
+  if (!picture) picture = pictureFromPng(readFile(name).value_or(""));
   if (picture) darkroom_.add(picture);
   return picture;
 }
 
+// At a density above 1 the letters are drawn that much larger, and centred on a line whose sides
+// are that many times those of the design line, so that its size is the same.
 std::shared_ptr<const engine::Texture> SdlAssets::renderText(std::string_view text,
                                                              const engine::TextStyle& style) {
-  const Owned<TTF_Font, TTF_CloseFont> font(
-      TTF_OpenFont((directory_ / style.font).c_str(), style.size));
+  const int density = density_();
+  const std::filesystem::path path = directory_ / style.font;
+  const Font font(TTF_OpenFont(path.c_str(), style.size * density));
   if (!font) return nullptr;
-  const std::shared_ptr<SDL_Surface> line = renderOutlined(*font, text, style);
+  SDL_Point size{};
+  if (density != 1) {
+    const Font designFont(TTF_OpenFont(path.c_str(), style.size));
+    const auto designSize =
+        designFont ? sizeOfLine(*designFont, text, style.outlineWidth) : std::nullopt;
+    if (!designSize) return nullptr;
+    size = {designSize->x * density, designSize->y * density};
+  }
+  const std::shared_ptr<SDL_Surface> line =
+      renderOutlined(*font, text, style.color, style.outlineWidth * density, style.outlineColor);
   if (!line) return nullptr;
+  if (density == 1) size = {line->w, line->h};
+  const SDL_Point shift{(size.x - line->w) / 2, (size.y - line->h) / 2};
   // Blended text comes in `kPixelFormat`.
-  return std::make_shared<Picture>(line->w, line->h, [line](int y, std::span<Uint32> row) {
-    std::memcpy(row.data(), static_cast<char*>(line->pixels) + y * line->pitch, row.size_bytes());
-  });
+  const auto rows = [line, shift](int y, std::span<Uint32> row) {
+    std::ranges::fill(row, 0);
+    const int from = y - shift.y;
+    if (from < 0 || from >= line->h) return;
+    const auto* source =
+        reinterpret_cast<const Uint32*>(static_cast<char*>(line->pixels) + from * line->pitch);
+    const int left = std::max(0, shift.x), first = std::max(0, -shift.x);
+    const int count = std::min(static_cast<int>(row.size()) - left, line->w - first);
+    if (count > 0) std::copy_n(source + first, count, row.begin() + left);
+  };
+  return std::make_shared<Picture>(size.x, size.y, rows, density);
 }
 
 std::optional<std::string> SdlAssets::readFile(std::string_view name) {

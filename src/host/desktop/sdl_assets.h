@@ -2,16 +2,23 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/ports/assets.h"
 #include "host/desktop/darkroom.h"
 
 namespace host {
 
-// Its textures are `Picture`s.
+// Its textures are `Picture`s. Pictures and text come with as many pixels to a unit as `density`
+// asks for when they are loaded; the pictures of a density other than 1 lie in a folder named for
+// it, such as "2x", and any missing there is taken from the design set. Their sizes are the same
+// at every density.
 class SdlAssets final : public engine::Assets {
  public:
-  explicit SdlAssets(std::filesystem::path directory);
+  using Density = std::function<int()>;
+
+  explicit SdlAssets(
+      std::filesystem::path directory, Density density = [] { return 1; });
   SdlAssets(const SdlAssets&) = delete;
   SdlAssets& operator=(const SdlAssets&) = delete;
   ~SdlAssets() override;
@@ -23,6 +30,7 @@ class SdlAssets final : public engine::Assets {
 
  private:
   std::filesystem::path directory_;
+  Density density_;
   Darkroom darkroom_;
 };
 

@@ -132,6 +132,13 @@ void SdlCanvas::draw(const engine::Texture& texture, const engine::Rect& part,
 
 void SdlCanvas::cover(engine::Color color) { strokes_.push_back({.tint = color}); }
 
+int SdlCanvas::pictureDensity() const {
+  int width = static_cast<int>(screen_.width), height = static_cast<int>(screen_.height);
+  if (renderer_) SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  const bool larger = width > kDesignScreen.x || height > kDesignScreen.y;
+  return larger ? kLargeDensity : 1;
+}
+
 bool SdlCanvas::hidesAll(const Stroke& stroke) const {
   const engine::Rect box = stroke.toScreen(stroke.part).grown(kSlack);
   return stroke.picture && isUpright(stroke.toScreen) && box.contains({0, 0}) &&
@@ -148,17 +155,19 @@ void SdlCanvas::addPatches(const Stroke& stroke) {
     if (part.width() <= 0 || part.height() <= 0) continue;
     if (!stroke.toScreen(part).intersects(engine::Rect::of(screen_))) continue;
     textures_->keep(tile);
-    patches_.push_back({&stroke, &tile, part, static_cast<float>(level.shrink)});
+    patches_.push_back({&stroke, &tile, part, level.unit});
   }
 }
 
-// Whether each pixel falls on one of the window's. It then needs no filter, which halves the work.
-bool SdlCanvas::meetsPixels(const Stroke& stroke) const {
+// Whether each pixel of the copy falls on one of the window's. It then needs no filter, which
+// halves the work.
+bool SdlCanvas::meetsPixels(const Patch& patch) const {
+  const Stroke& stroke = *patch.stroke;
   const engine::Rect box = stroke.toScreen(stroke.part);
   return zoom_ == 1 && isUpright(stroke.toScreen) && isWhole(stroke.toScreen.origin.x) &&
          isWhole(stroke.toScreen.origin.y) &&
-         std::abs(box.width() - stroke.part.width()) < kSlack &&
-         std::abs(box.height() - stroke.part.height()) < kSlack;
+         std::abs(box.width() - stroke.part.width() / patch.unit) < kSlack &&
+         std::abs(box.height() - stroke.part.height() / patch.unit) < kSlack;
 }
 
 void SdlCanvas::paintStrokes() {
@@ -184,7 +193,7 @@ void SdlCanvas::paintTile(const Patch& patch) {
   const engine::Rect &part = patch.part, &place = patch.tile->place;
   SDL_Texture* texture = patch.cell.page;
   const auto onPage = [&](int cellEdge, float intoTile) {
-    return (static_cast<float>(cellEdge + kTileRim) + intoTile / patch.shrink) /
+    return (static_cast<float>(cellEdge + kTileRim) + intoTile / patch.unit) /
            TextureStore::kPageSide;
   };
   const auto corner = [&](float x, float y) {
@@ -200,7 +209,7 @@ void SdlCanvas::paintTile(const Patch& patch) {
 
   const bool opaque = stroke.isOpaque();
   setFilter(*renderer_, *texture,
-            opaque && meetsPixels(stroke) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+            opaque && meetsPixels(patch) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : premultipliedBlend());
   SDL_RenderGeometry(renderer_.get(), texture, corners.data(), corners.size(), kTriangles.data(),
                      kTriangles.size());

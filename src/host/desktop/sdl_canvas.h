@@ -13,6 +13,11 @@ namespace host {
 
 enum class WindowMode { kWindowed, kFullscreen, kOffscreen };
 
+// The pictures are drawn for this screen, and again with this many times its pixels along each
+// side.
+inline constexpr SDL_Point kDesignScreen{1136, 640};
+inline constexpr int kLargeDensity = 2;
+
 // Throws if there is no display, or nothing to draw with.
 class SdlCanvas final : public engine::Canvas {
  public:
@@ -22,6 +27,10 @@ class SdlCanvas final : public engine::Canvas {
   void draw(const engine::Texture& texture, const engine::Rect& part,
             const engine::Affine& toScreen, engine::Color tint) override;
   void cover(engine::Color color) override;
+
+  // Pixels to a unit of the pictures that best fill the window as it is now: the design set's for
+  // a window no larger than its screen, the large set's for any other.
+  int pictureDensity() const;
 
   // A frame is `clear`, some drawing, and then `present` or `readPixels`.
   void clear();
@@ -44,14 +53,14 @@ class SdlCanvas final : public engine::Canvas {
     const Stroke* stroke;
     const Tile* tile = nullptr;
     engine::Rect part;
-    float shrink = 1;
+    float unit = 1;
     TextureStore::Cell cell{};
   };
 
   void warmUp();
   bool hidesAll(const Stroke& stroke) const;
   void addPatches(const Stroke& stroke);
-  bool meetsPixels(const Stroke& stroke) const;
+  bool meetsPixels(const Patch& patch) const;
   void paintStrokes();
   void paintTile(const Patch& patch);
   void paintCover(engine::Color color);

@@ -35,20 +35,21 @@ void Tile::unpackInto(SDL_Texture& texture, SDL_Point corner) const {
   SDL_UpdateTexture(&texture, &target, pixels.data(), width * kPixelBytes);
 }
 
-TileCutter::TileCutter(std::span<Level> levels, int width, int height)
-    : TileCutter(levels, width, height, 1, height) {}
+TileCutter::TileCutter(std::span<Level> levels, int width, int height, int density)
+    : TileCutter(levels, width, height, 1.f / static_cast<float>(density),
+                 static_cast<float>(height) / static_cast<float>(density)) {}
 
-TileCutter::TileCutter(std::span<Level> levels, int width, int height, int shrink, int fullHeight)
+TileCutter::TileCutter(std::span<Level> levels, int width, int height, float unit, float fullHeight)
     : level_(levels.front()),
       whole_{0, 0, width, height},
       fullHeight_(fullHeight),
       pitch_(width + kBothRims),
       strip_(static_cast<std::size_t>(pitch_) * std::min(kTileSideWithRim, height + kBothRims)),
       halfRow_((width + 1) / 2) {
-  level_.shrink = shrink;
+  level_.unit = unit;
   if (levels.size() == 1) return;
   smaller_ = std::make_unique<TileCutter>(
-      TileCutter(levels.subspan(1), (width + 1) / 2, (height + 1) / 2, 2 * shrink, fullHeight));
+      TileCutter(levels.subspan(1), (width + 1) / 2, (height + 1) / 2, 2 * unit, fullHeight));
 }
 
 // At the picture's edge the rim repeats the outermost pixels.
@@ -66,8 +67,8 @@ void TileCutter::addRow(std::span<const Uint32> row) {
 }
 
 engine::Rect TileCutter::placeOf(const SDL_Rect& pixels) const {
-  const auto x = [&](int own) { return static_cast<float>(own * level_.shrink); };
-  const auto y = [&](int own) { return static_cast<float>(fullHeight_ - own * level_.shrink); };
+  const auto x = [&](int own) { return static_cast<float>(own) * level_.unit; };
+  const auto y = [&](int own) { return fullHeight_ - static_cast<float>(own) * level_.unit; };
   return {x(pixels.x), y(pixels.y + pixels.h), x(pixels.x + pixels.w), y(pixels.y)};
 }
 

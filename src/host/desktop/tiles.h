@@ -21,7 +21,7 @@ struct Tile {
   void unpackInto(SDL_Texture& texture, SDL_Point corner) const;
 
   std::uint64_t id;  // Never used twice.
-  // Without the rim, in the full picture's pixels from the bottom left.
+  // Without the rim, in the picture's units from the bottom left.
   engine::Rect place;
   // With the rim, in its own pixels.
   int width;
@@ -31,8 +31,8 @@ struct Tile {
 
 // One copy of a picture.
 struct Level {
-  // How many of the full picture's pixels go into one of its own, along each side.
-  int shrink = 1;
+  // How many of the picture's units one of its pixels covers, along each side.
+  float unit = 1;
   // All but its clear borders, measured as a tile's place is.
   engine::Rect ink;
   std::vector<Tile> tiles;
@@ -42,12 +42,13 @@ struct Level {
 // never lies in memory whole.
 class TileCutter {
  public:
-  TileCutter(std::span<Level> levels, int width, int height);
+  // The sides are in pixels, `density` of them to a unit.
+  TileCutter(std::span<Level> levels, int width, int height, int density = 1);
 
   void addRow(std::span<const Uint32> row);
 
  private:
-  TileCutter(std::span<Level> levels, int width, int height, int shrink, int fullHeight);
+  TileCutter(std::span<Level> levels, int width, int height, float unit, float fullHeight);
 
   std::span<Uint32> stripRow(int y) { return std::span(strip_).subspan(y * pitch_, pitch_); }
   engine::Rect placeOf(const SDL_Rect& pixels) const;
@@ -58,7 +59,8 @@ class TileCutter {
 
   Level& level_;
   const SDL_Rect whole_;
-  const int fullHeight_;
+  // In units.
+  const float fullHeight_;
   int rowsTaken_ = 0;
   SDL_Rect ink_{};
 

@@ -1,4 +1,7 @@
-"""The incremental build: which sheets to read again, and which of their pictures to render."""
+"""The incremental build: which sheets to read again, and which of their pictures to render.
+
+Every picture is rendered at each of `SCALES`: at its own size to `<id>.png`, and at twice its size
+to `2x/<id>.png`, for windows larger than the design screen."""
 
 import contextlib
 import json
@@ -11,6 +14,13 @@ from building import write_whole
 from . import PictureError, noto, render
 from .compose import Document
 from .sheet import Library, find_sheets
+
+SCALES = (1, 2)
+
+
+def output(name, scale):
+    """The PNG file of a picture at a scale, relative to the output directory; also its key."""
+    return f"{name}.png" if scale == 1 else f"{scale}x/{name}.png"
 
 
 def _stamp(path):
@@ -41,7 +51,8 @@ class Build:
         with contextlib.suppress(FileNotFoundError, ValueError):
             state = json.loads(self._state_file.read_bytes())
         out.mkdir(parents=True, exist_ok=True)
-        present = {path.stem for path in out.glob("*.png")}
+        present = {path.relative_to(out).as_posix() for path in out.glob("*.png")}
+        present |= {path.relative_to(out).as_posix() for path in out.glob("*x/*.png")}
         self._digests = {n: d for n, d in state.get("digests", {}).items() if n in present}
         self._sheets = {p: s for p, s in state.get("sheets", {}).items() if self._is_fresh(s)}
 
@@ -60,7 +71,8 @@ class Build:
 
     def _is_fresh(self, record):
         unchanged = all(self._stamps.get(path) == old for path, old in record["inputs"].items())
-        return unchanged and all(name in self._digests for name in record["pictures"])
+        keys = (output(name, scale) for name in record["pictures"] for scale in SCALES)
+        return unchanged and all(key in self._digests for key in keys)
 
     @contextlib.contextmanager
     def _noting_faults(self, path):
@@ -84,12 +96,13 @@ class Build:
         return stale
 
     def _remove_orphans(self):
-        for name in self._digests.keys() - self._library.homes.keys():
-            (self._out / f"{name}.png").unlink()
-            del self._digests[name]
+        wanted = {output(name, scale) for name in self._library.homes for scale in SCALES}
+        for key in self._digests.keys() - wanted:
+            (self._out / key).unlink(missing_ok=True)
+            del self._digests[key]
 
     def _compose(self, path):
-        """Records a sheet; returns the path, name and SVG of each of its changed pictures."""
+        """Records a sheet; returns the path, name, scale and document of each changed PNG."""
         pictures = self._library.sheet(path).pictures
         documents = {name: Document(picture, self._library) for name, picture in pictures.items()}
         inputs = {path, *self._tools}.union(*(document.sheets for document in documents.values()))
@@ -98,17 +111,20 @@ class Build:
             "inputs": {str(each): self._stamps.get(str(each)) for each in inputs},
         }
         return [
-            (path, name, document.text)
+            (path, name, scale, document)
             for name, document in documents.items()
-            if self._digests.get(name) != render.digest(document.text)
+            for scale in SCALES
+            if self._digests.get(output(name, scale)) != render.digest(document.text)
         ]
 
     def _render(self, work, jobs):
-        for _, name, _ in work:
-            self._digests.pop(name, None)
+        for _, name, scale, _ in work:
+            self._digests.pop(output(name, scale), None)
         pool = ThreadPoolExecutor(jobs)
         try:
-            tasks = [(path, pool.submit(self._write, path, name, svg)) for path, name, svg in work]
+            # The large renders first, so that no long one is left for the end.
+            work = sorted(work, key=lambda item: -item[2] * item[3].width * item[3].height)
+            tasks = [(item[0], pool.submit(self._write, *item)) for item in work]
             for done, (path, task) in enumerate(tasks, 1):
                 with self._noting_faults(path):
                     task.result()
@@ -116,12 +132,15 @@ class Build:
         finally:
             pool.shutdown(cancel_futures=True)
 
-    def _write(self, path, name, svg):
+    def _write(self, path, name, scale, document):
         try:
-            write_whole(self._out / f"{name}.png", render.render(svg))
+            png = render.render(document.text, scale)
+            if render.size_of(png) != (scale * document.width, scale * document.height):
+                raise PictureError(f"rendered at {render.size_of(png)}, not {scale} times its size")
+            write_whole(self._out / output(name, scale), png)
         except PictureError as error:
             raise PictureError(f"{path}: {name}: {error}") from error
-        self._digests[name] = render.digest(svg)
+        self._digests[output(name, scale)] = render.digest(document.text)
 
     def _save(self):
         state = {"digests": self._digests, "sheets": self._sheets}

@@ -25,6 +25,7 @@ class Document:
 
     def __init__(self, picture, library):
         self.sheets = {library.common_path, picture.scope.path}
+        self.width, self.height = picture.width, picture.height
         self._library = library
         self._defs = Element("defs")
         self._ids = {}

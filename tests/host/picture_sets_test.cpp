@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <vector>
+
+#include "host/desktop/sdl_assets.h"
+#include "host/desktop/sdl_canvas.h"
+#include "support/driver.h"
+
+namespace host {
+namespace {
+
+using namespace sparkle;
+using namespace sparkle::test;
+
+// Folds each deed, and after it the place, size and look of every node of the running scene, into
+// a number.
+class Trace {
+ public:
+  void add(float value) { add(std::bit_cast<std::uint32_t>(value)); }
+  void add(std::uint32_t value) {
+    for (int byte = 0; byte < 4; ++byte) hash_ = (hash_ ^ (value >> 8 * byte & 0xff)) * kPrime;
+  }
+  void add(Vec2 point) {
+    add(point.x);
+    add(point.y);
+  }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  static constexpr std::uint64_t kPrime = 0x100000001b3;
+  std::uint64_t hash_ = 0xcbf29ce484222325;
+};
+
+// One number for each deed of a board, played on real pictures and text at `density`.
+std::vector<std::uint64_t> play(const Board& board, int density, std::optional<unsigned> mischief) {
+  SdlCanvas canvas({1920, 1080}, WindowMode::kOffscreen);
+  SdlAssets assets(assetDirectory(), [density] { return density; });
+  Rig rig(
+      {.window = {1920, 1080}, .seed = mischief.value_or(0), .canvas = &canvas, .assets = &assets});
+  std::vector<std::uint64_t> trace;
+  rig.afterEachDeed = [&](const Deed& deed) {
+    Trace step;
+    step.add(static_cast<std::uint32_t>(deed.kind));
+    step.add(deed.point);
+    step.add(static_cast<std::uint32_t>(rig.screen().id()));
+    rig.screen().visitAll([&](engine::Node& node) {
+      const engine::Rect box = node.toScreen()(engine::Rect::of(node.size()));
+      step.add(Vec2{box.left, box.bottom});
+      step.add(Vec2{box.right, box.top});
+      step.add(static_cast<std::uint32_t>(node.isVisible() << 8 | node.opacity()));
+      step.add(static_cast<std::uint32_t>(node.z()));
+    });
+    trace.push_back(step.value());
+  };
+  Driver driver(rig, mischief);
+  EXPECT_TRUE(driver.openBoard(board) && driver.playToLevelSelect()) << driver.trouble();
+  rig.afterEachDeed = nullptr;
+  return trace;
+}
+
+TEST(PictureSets, TheGamePlaysTheSameStepForStepWithEitherSet) {
+  for (const std::string_view name : {"bedroom", "alphabet"}) {
+    const Board& board = *std::ranges::find(kBoards, name, &Board::name);
+    for (const std::optional<unsigned> mischief : {std::optional<unsigned>{}, {3u}}) {
+      const auto design = play(board, 1, mischief), large = play(board, kLargeDensity, mischief);
+      ASSERT_GT(design.size(), 100u) << name;
+      const auto [fromDesign, fromLarge] = std::ranges::mismatch(design, large);
+      EXPECT_TRUE(fromDesign == design.end() && fromLarge == large.end())
+          << name << " parts at deed " << fromDesign - design.begin() << " of " << design.size()
+          << " and " << large.size();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace host

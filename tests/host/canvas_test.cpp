@@ -216,7 +216,9 @@ TEST_F(CanvasTest, PicturesAndTextHaveTheSameSizesInBothSets) {
     const auto designLine = design.renderText(text, style),
                largeLine = large.renderText(text, style);
     ASSERT_EQ(!designLine, !largeLine) << text;
-    if (designLine) EXPECT_EQ(designLine->size(), largeLine->size()) << text;
+    if (designLine) {
+      EXPECT_EQ(designLine->size(), largeLine->size()) << text;
+    }
   }
 }
 

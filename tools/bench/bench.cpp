@@ -55,7 +55,7 @@ struct Costs {
 
 class Bench {
  public:
-  explicit Bench(host::WindowMode mode) : canvas_(kDesignSize, mode) {
+  Bench(host::WindowMode mode, Size window) : window_(window), canvas_(window, mode) {
     rig_.app.game().createScene = [this, create = rig_.app.game().createScene](SceneId id,
                                                                                Game& game) {
       std::unique_ptr<engine::Scene> scene;
@@ -79,6 +79,8 @@ class Bench {
     }
     endTour(tour);
   }
+
+  double peakMegabytes() const { return peak_; }
 
  private:
   void drawFrame() {
@@ -113,6 +115,7 @@ class Bench {
     if (shown_)
       costs_[*shown_].peakMegabytes = std::max(costs_[*shown_].peakMegabytes, peakMemory());
     tourPeak_ = std::max(tourPeak_, peakMemory());
+    peak_ = std::max(peak_, tourPeak_);
     forgetPeakMemory();
   }
 
@@ -127,21 +130,32 @@ class Bench {
   void printCosts() {
     std::printf("%-15s %7s %7s %7s %7s %7s %7s %7s %7s\n", "times in ms", "opening", "median",
                 "99%", "worst", "step", "frames", "over 16", "peak MB");
+    Costs all;
     for (auto& [id, costs] : costs_) {
-      const auto late =
-          std::ranges::count_if(costs.frames, [](float time) { return time > kLongestFrame; });
-      std::printf("%-15s %7.1f %7.2f %7.2f %7.2f %7.3f %7zu %7td %7.0f\n",
-                  std::string(nameOf(id)).c_str(), costs.opening, percentile(costs.frames, 50),
-                  percentile(costs.frames, 99), percentile(costs.frames, 100),
-                  percentile(costs.steps, 50), costs.frames.size(), late, costs.peakMegabytes);
+      all.opening = std::max(all.opening, costs.opening);
+      all.frames.insert(all.frames.end(), costs.frames.begin(), costs.frames.end());
+      all.steps.insert(all.steps.end(), costs.steps.begin(), costs.steps.end());
+      all.peakMegabytes = std::max(all.peakMegabytes, costs.peakMegabytes);
     }
+    printRow("all scenes", all);
+    for (auto& [id, costs] : costs_) printRow(std::string(nameOf(id)), costs);
   }
 
+  static void printRow(const std::string& name, Costs& costs) {
+    const auto late =
+        std::ranges::count_if(costs.frames, [](float time) { return time > kLongestFrame; });
+    std::printf("%-15s %7.1f %7.2f %7.2f %7.2f %7.3f %7zu %7td %7.0f\n", name.c_str(),
+                costs.opening, percentile(costs.frames, 50), percentile(costs.frames, 99),
+                percentile(costs.frames, 100), percentile(costs.steps, 50), costs.frames.size(),
+                late, costs.peakMegabytes);
+  }
+
+  Size window_;
   host::StreamLog log_{std::cerr, false};
   host::SdlCanvas canvas_;
-  host::SdlAssets assets_{assetDirectory()};
+  host::SdlAssets assets_{assetDirectory(), [this] { return canvas_.pictureDensity(); }};
   host::SdlAudio audio_{assetDirectory(), log_};
-  Rig rig_{{.canvas = &canvas_, .assets = &assets_, .audio = &audio_}};
+  Rig rig_{{.window = window_, .canvas = &canvas_, .assets = &assets_, .audio = &audio_}};
   void (*glFinish_)() = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
 
   std::map<SceneId, Costs> costs_;
@@ -150,6 +164,7 @@ class Bench {
   float building_ = 0;
   float opening_ = 0;
   double tourPeak_ = 0;
+  double peak_ = 0;
   int unhurried_ = 0;
   int steps_ = 0;
 };
@@ -161,11 +176,16 @@ int main(int argc, char** argv) try {
   std::vector<std::string> boards;
   for (const auto& board : sparkle::test::kBoards) boards.emplace_back(board.name);
   int tours = 3;
+  std::pair<int, int> size{sparkle::kDesignSize.width, sparkle::kDesignSize.height};
 
   CLI::App command("Measures how fast Sparkle House runs, and in how much memory.");
   command.add_option("--tours", tours, "How often to go through the boards; 0 only launches")
       ->check(CLI::NonNegativeNumber)
       ->capture_default_str();
+  command.add_option("--size", size, "The window's size")
+      ->delimiter('x')
+      ->type_name("WxH")
+      ->check(CLI::Range(100, 8192));
   command.add_option("BOARD", boards, "The boards to play; all if none is named")
       ->check(CLI::IsMember(boards));
   CLI11_PARSE(command, argc, argv);
@@ -173,17 +193,24 @@ int main(int argc, char** argv) try {
   // Sounds are decoded and mixed but not heard, and no frame waits for the display.
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  std::optional<bench::Launches> launches;
   if (hasDisplay) {
-    bench::compareLaunches();
+    launches = bench::compareLaunches(size.first, size.second);
   } else {
     std::puts("There is no display, so frames are drawn offscreen and launches are not timed.");
   }
   std::fflush(stdout);
   if (tours == 0) return 0;
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  bench::Recording recording(boards, tours);
-  bench::Bench(hasDisplay ? host::WindowMode::kWindowed : host::WindowMode::kOffscreen)
-      .play(recording);
+  const sparkle::Size window{static_cast<float>(size.first), static_cast<float>(size.second)};
+  bench::Recording recording(boards, tours, window);
+  bench::Bench bench(hasDisplay ? host::WindowMode::kWindowed : host::WindowMode::kOffscreen,
+                     window);
+  bench.play(recording);
+  if (launches) {
+    std::printf("The peak of play, %.0f MB, is %.2f times the bare window's.\n",
+                bench.peakMegabytes(), bench.peakMegabytes() / launches->bareMegabytes);
+  }
   return 0;
 } catch (const std::exception& error) {
   std::cerr << "bench: " << error.what() << '\n';

@@ -10,8 +10,10 @@
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bench/memory.h"
+#include "host/desktop/sdl_canvas.h"
 #include "support/fake_ports.h"
 
 namespace bench {
@@ -22,7 +24,7 @@ constexpr int kLaunches = 9;
 // Its first frame is up once it has written `sign` to its standard error so many `times`.
 struct Program {
   std::string path;
-  std::string argument;
+  std::vector<std::string> arguments;
   std::string_view sign;
   int times;
 };
@@ -42,7 +44,12 @@ Launch launch(const Program& program) {
     dup2(ends[1], STDERR_FILENO);
     // The player's own settings stay as they are.
     setenv("XDG_DATA_HOME", (sparkle::test::assetDirectory().parent_path() / "bench").c_str(), 1);
-    execl(program.path.c_str(), program.path.c_str(), program.argument.c_str(), nullptr);
+    std::vector<char*> arguments{const_cast<char*>(program.path.c_str())};
+    for (const std::string& argument : program.arguments) {
+      arguments.push_back(const_cast<char*>(argument.c_str()));
+    }
+    arguments.push_back(nullptr);
+    execv(program.path.c_str(), arguments.data());
     _exit(EXIT_FAILURE);
   }
   close(ends[1]);
@@ -63,11 +70,16 @@ Launch launch(const Program& program) {
 
 }  // namespace
 
-void compareLaunches() {
+Launches compareLaunches(int width, int height) {
+  const std::string size = std::to_string(width) + "x" + std::to_string(height);
   // The game logs this line at each step, and draws between its first two.
-  const Program game{SPARKLE_PROGRAM, "--log", "Banner scale", 2};
-  const Program bare{SPARKLE_BARE_WINDOW, sparkle::test::assetDirectory() / "MainScreenBG.png",
-                     "shown", 1};
+  const Program game{SPARKLE_PROGRAM, {"--log", "--size", size}, "Banner scale", 2};
+  // The title's picture from the set that the game draws from at this size.
+  const int density = host::pictureDensityFor(width, height);
+  const auto set = density == 1 ? "" : std::to_string(density) + "x";
+  const auto picture = sparkle::test::assetDirectory() / set / "MainScreenBG.png";
+  const Program bare{
+      SPARKLE_BARE_WINDOW, {picture, std::to_string(width), std::to_string(height)}, "shown", 1};
   Launch title, window;
   for (int i = 0; i < kLaunches; ++i) {
     title = std::ranges::min(title, launch(game), {}, &Launch::milliseconds);
@@ -77,6 +89,7 @@ void compareLaunches() {
       "Launch to the title: %.0f ms, %.0f MB. A bare window: %.0f ms, %.0f MB. %.2f times.\n",
       title.milliseconds, title.megabytes, window.milliseconds, window.megabytes,
       title.milliseconds / window.milliseconds);
+  return {title.milliseconds, title.megabytes, window.milliseconds, window.megabytes};
 }
 
 }  // namespace bench

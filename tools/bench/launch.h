@@ -3,7 +3,15 @@
 
 namespace bench {
 
-// Prints the best of several launches of each. It needs a display.
-void compareLaunches();
+// The best of several launches of each, in a window of `width` by `height`.
+struct Launches {
+  double gameMilliseconds;
+  double gameMegabytes;
+  double bareMilliseconds;
+  double bareMegabytes;
+};
+
+// Prints them. It needs a display.
+Launches compareLaunches(int width, int height);
 
 }  // namespace bench

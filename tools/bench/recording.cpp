@@ -13,9 +13,9 @@ namespace bench {
 
 using namespace sparkle::test;
 
-Recording::Recording(const std::vector<std::string>& boards, int tours) {
+Recording::Recording(const std::vector<std::string>& boards, int tours, sparkle::Size window) {
   const pid_t child = file_ ? fork() : -1;
-  if (child == 0) _exit(record(boards, tours) ? EXIT_SUCCESS : EXIT_FAILURE);
+  if (child == 0) _exit(record(boards, tours, window) ? EXIT_SUCCESS : EXIT_FAILURE);
   int status = 0;
   if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0) {
     throw std::runtime_error("the tours could not be recorded");
@@ -23,8 +23,8 @@ Recording::Recording(const std::vector<std::string>& boards, int tours) {
   std::rewind(file_.get());
 }
 
-bool Recording::record(const std::vector<std::string>& boards, int tours) {
-  Rig rig;
+bool Recording::record(const std::vector<std::string>& boards, int tours, sparkle::Size window) {
+  Rig rig({.window = window});
   int tour = 1;
   rig.afterEachDeed = [&](const Deed& deed) {
     const Entry entry{deed, rig.screen().id(), tour};

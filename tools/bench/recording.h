@@ -22,12 +22,12 @@ class Recording {
   };
 
   // Throws if a player gets stuck.
-  Recording(const std::vector<std::string>& boards, int tours);
+  Recording(const std::vector<std::string>& boards, int tours, sparkle::Size window);
 
   std::optional<Entry> next();
 
  private:
-  bool record(const std::vector<std::string>& boards, int tours);
+  bool record(const std::vector<std::string>& boards, int tours, sparkle::Size window);
 
   std::unique_ptr<std::FILE, decltype(&std::fclose)> file_{std::tmpfile(), std::fclose};
 };

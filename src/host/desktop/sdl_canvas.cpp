@@ -132,11 +132,14 @@ void SdlCanvas::draw(const engine::Texture& texture, const engine::Rect& part,
 
 void SdlCanvas::cover(engine::Color color) { strokes_.push_back({.tint = color}); }
 
+int pictureDensityFor(int width, int height) {
+  return width > kDesignScreen.x || height > kDesignScreen.y ? kLargeDensity : 1;
+}
+
 int SdlCanvas::pictureDensity() const {
   int width = static_cast<int>(screen_.width), height = static_cast<int>(screen_.height);
   if (renderer_) SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  const bool larger = width > kDesignScreen.x || height > kDesignScreen.y;
-  return larger ? kLargeDensity : 1;
+  return pictureDensityFor(width, height);
 }
 
 bool SdlCanvas::hidesAll(const Stroke& stroke) const {

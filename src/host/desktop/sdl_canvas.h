@@ -18,6 +18,10 @@ enum class WindowMode { kWindowed, kFullscreen, kOffscreen };
 inline constexpr SDL_Point kDesignScreen{1136, 640};
 inline constexpr int kLargeDensity = 2;
 
+// Pixels to a unit of the set of pictures that best fills a window of so many pixels: the design
+// set's for a window no larger than its screen, the large set's for any other.
+int pictureDensityFor(int width, int height);
+
 // Throws if there is no display, or nothing to draw with.
 class SdlCanvas final : public engine::Canvas {
  public:
@@ -28,8 +32,7 @@ class SdlCanvas final : public engine::Canvas {
             const engine::Affine& toScreen, engine::Color tint) override;
   void cover(engine::Color color) override;
 
-  // Pixels to a unit of the pictures that best fill the window as it is now: the design set's for
-  // a window no larger than its screen, the large set's for any other.
+  // That of the window as it is now.
   int pictureDensity() const;
 
   // A frame is `clear`, some drawing, and then `present` or `readPixels`.

@@ -195,10 +195,29 @@ TEST_F(CanvasTest, PicturesOfTheLargeSetShowTheirOwnPixelsWhereTheyAreEnlarged) 
   EXPECT_NEAR(row[45], 128, 2);
 }
 
+TEST_F(CanvasTest, AFittedCopyMeetsThePixelsOfAWindowBetweenTheTwoSets) {
+  const auto halves = [](engine::Vec2 fit) {
+    return std::make_shared<Picture>(
+        40, 40,
+        [](int, std::span<Uint32> row) {
+          for (std::size_t x = 0; x < row.size(); ++x) row[x] = x < 20 ? kBlack : kWhite;
+        },
+        2, fit);
+  };
+  const auto fitted = halves({1.5f, 1.5f}), unfitted = halves({});
+  EXPECT_EQ(fitted->size(), unfitted->size());
+  draw(*fitted, {{1.5f, 0}, {0, 1.5f}});
+  draw(*unfitted, {{1.5f, 0}, {0, 1.5f}, {32, 0}});
+  const auto row = greens(10);
+  EXPECT_EQ(row[14], 0);
+  EXPECT_EQ(row[15], 255);
+  EXPECT_EQ(row[32 + 14] + row[32 + 15], 255) << "a filtered edge";
+}
+
 // The game lays out and hits pictures and text by their sizes alone.
 TEST_F(CanvasTest, PicturesAndTextHaveTheSameSizesInBothSets) {
   SdlAssets design(sparkle::test::assetDirectory());
-  SdlAssets large(sparkle::test::assetDirectory(), [] { return 2; });
+  SdlAssets large(sparkle::test::assetDirectory(), [] { return SDL_Point{1920, 1080}; });
   for (const char* name : {"MainScreenBG.png", "YesBtn.png", "BedRoomBG.png"}) {
     const auto designPicture = design.loadPicture(name), largePicture = large.loadPicture(name);
     ASSERT_TRUE(designPicture && largePicture) << name;
@@ -225,7 +244,9 @@ TEST_F(CanvasTest, PicturesAndTextHaveTheSameSizesInBothSets) {
 TEST_F(CanvasTest, APictureMissingFromTheLargeSetIsTakenFromTheDesignSet) {
   const ScratchDirectory directory;
   directory.write("Yes.png", *SdlAssets(sparkle::test::assetDirectory()).readFile("YesBtn.png"));
-  const auto picture = SdlAssets(directory.path, [] { return 2; }).loadPicture("Yes.png");
+  const auto picture = SdlAssets(directory.path, [] {
+                         return SDL_Point{2272, 1280};
+                       }).loadPicture("Yes.png");
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->size(),
             SdlAssets(sparkle::test::assetDirectory()).loadPicture("YesBtn.png")->size());

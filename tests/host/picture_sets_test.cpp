@@ -33,10 +33,12 @@ class Trace {
   std::uint64_t hash_ = 0xcbf29ce484222325;
 };
 
-// One number for each deed of a board, played on real pictures and text at `density`.
-std::vector<std::uint64_t> play(const Board& board, int density, std::optional<unsigned> mischief) {
+// One number for each deed of a board, played on real pictures and text made for a window of
+// `pixels`.
+std::vector<std::uint64_t> play(const Board& board, SDL_Point pixels,
+                                std::optional<unsigned> mischief) {
   SdlCanvas canvas({1920, 1080}, WindowMode::kOffscreen);
-  SdlAssets assets(assetDirectory(), [density] { return density; });
+  SdlAssets assets(assetDirectory(), [pixels] { return pixels; });
   Rig rig(
       {.window = {1920, 1080}, .seed = mischief.value_or(0), .canvas = &canvas, .assets = &assets});
   std::vector<std::uint64_t> trace;
@@ -64,7 +66,8 @@ TEST(PictureSets, TheGamePlaysTheSameStepForStepWithEitherSet) {
   for (const std::string_view name : {"bedroom", "alphabet"}) {
     const Board& board = *std::ranges::find(kBoards, name, &Board::name);
     for (const std::optional<unsigned> mischief : {std::optional<unsigned>{}, {3u}}) {
-      const auto design = play(board, 1, mischief), large = play(board, kLargeDensity, mischief);
+      const auto design = play(board, kDesignScreen, mischief);
+      const auto large = play(board, {1920, 1080}, mischief);
       ASSERT_GT(design.size(), 100u) << name;
       const auto [fromDesign, fromLarge] = std::ranges::mismatch(design, large);
       EXPECT_TRUE(fromDesign == design.end() && fromLarge == large.end())

@@ -153,7 +153,7 @@ class Bench {
   Size window_;
   host::StreamLog log_{std::cerr, false};
   host::SdlCanvas canvas_;
-  host::SdlAssets assets_{assetDirectory(), [this] { return canvas_.pictureDensity(); }};
+  host::SdlAssets assets_{assetDirectory(), [this] { return canvas_.pixels(); }};
   host::SdlAudio audio_{assetDirectory(), log_};
   Rig rig_{{.window = window_, .canvas = &canvas_, .assets = &assets_, .audio = &audio_}};
   void (*glFinish_)() = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));

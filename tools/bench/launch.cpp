@@ -75,7 +75,7 @@ Launches compareLaunches(int width, int height) {
   // The game logs this line at each step, and draws between its first two.
   const Program game{SPARKLE_PROGRAM, {"--log", "--size", size}, "Banner scale", 2};
   // The title's picture from the set that the game draws from at this size.
-  const int density = host::pictureDensityFor(width, height);
+  const int density = host::pictureDensityFor({width, height});
   const auto set = density == 1 ? "" : std::to_string(density) + "x";
   const auto picture = sparkle::test::assetDirectory() / set / "MainScreenBG.png";
   const Program bare{

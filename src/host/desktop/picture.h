@@ -10,6 +10,19 @@
 
 namespace host {
 
+// The pictures are drawn for this screen, and again with this many times its pixels along each
+// side.
+inline constexpr SDL_Point kDesignScreen{1136, 640};
+inline constexpr int kLargeDensity = 2;
+
+// Pixels to a unit of the set of pictures that best fills a window of so many pixels: the design
+// set's for a window no larger than its screen, the large set's for any other.
+int pictureDensityFor(SDL_Point window);
+
+// The window's pixels to a unit of a picture of this size, as it is mostly drawn: a background
+// fills the window, and all else keeps its shape.
+engine::Vec2 windowScaleFor(engine::Size size, SDL_Point window);
+
 // It has ever smaller copies, so that it stays smooth when shrunk. Its colours are premultiplied by
 // alpha, so filtering never drags in the colour of a clear pixel. It may have more pixels than its
 // size: `density` of them along each side of a unit, to stay sharp when enlarged.
@@ -18,24 +31,31 @@ class Picture final : public engine::Texture, public std::enable_shared_from_thi
   // Fills in row `y`. The rows are asked for once each, from the top down.
   using RowSource = std::function<void(int y, std::span<Uint32> row)>;
 
-  // The sides are in pixels, and whole multiples of `density`, which is a power of two.
-  Picture(int width, int height, RowSource source, int density = 1);
+  // The sides are in pixels, and whole multiples of `density`, which is a power of two. A picture
+  // with more pixels than `fit` calls for, pixels to a unit along each side, also gets a copy with
+  // just those, shrunk with care; it is sharper and far quicker to draw at that scale than the
+  // filter's work on the full picture.
+  Picture(int width, int height, RowSource source, int density = 1, engine::Vec2 fit = {});
 
   engine::Size size() const override;
 
   // Works the pixels out, or waits for the thread that is at it. The two below do so too.
   void prepare() const;
   bool isOpaque() const;
-  // The copy to draw when one unit of the picture covers `scale` pixels of the window.
-  const Level& levelFor(float scale) const;
+  // The copy to draw when one unit of the picture covers `scale` pixels of the window, or `axes`
+  // pixels along each of its sides.
+  const Level& levelFor(float scale, engine::Vec2 axes) const;
 
  private:
   int width_;
   int height_;
   int density_;
+  // Nothing if there is no fitted copy.
+  SDL_Point fitted_{};
   mutable RowSource source_;
   mutable std::once_flag prepared_;
   mutable std::vector<Level> levels_;
+  mutable Level fit_;
   mutable bool opaque_ = true;
 };
 

@@ -1,6 +1,8 @@
 #include "host/desktop/pixels.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace host {
 namespace {
@@ -37,6 +39,85 @@ bool premultiply(std::span<Uint32> row) {
     if (pixel != 0) pixel = premultiplied(pixel);
   }
   return opaque;
+}
+
+namespace {
+
+// The pieces of the span `[index * step, (index + 1) * step)` that fall on each whole number.
+template <typename Visit>
+void splitSpan(int index, double step, Visit visit) {
+  const double start = index * step, end = (index + 1) * step;
+  for (int whole = static_cast<int>(std::floor(start)); whole < end; ++whole) {
+    const double piece = std::min<double>(end, whole + 1) - std::max<double>(start, whole);
+    if (piece > 1e-9) visit(whole, static_cast<float>(piece / step));
+  }
+}
+
+}  // namespace
+
+Shrinker::Shrinker(SDL_Point from, SDL_Point to, RowSink sink)
+    : from_(from),
+      to_(to),
+      sink_(std::move(sink)),
+      across_(to.x),
+      shrunk_(to.x),
+      current_(to.x),
+      next_(to.x),
+      made_(to.x) {
+  const double step = static_cast<double>(from.x) / to.x;
+  for (int x = 0; x < to.x; ++x) {
+    int count = 0;
+    splitSpan(x, step, [&](int source, float weight) {
+      if (count < 3) across_[x][count++] = {std::min(source, from.x - 1), weight};
+    });
+  }
+}
+
+void Shrinker::addRow(std::span<const Uint32> row) {
+  for (int x = 0; x < to_.x; ++x) {
+    std::array<float, 4> sum{};
+    for (const Share& share : across_[x]) {
+      const Uint32 pixel = row[share.source];
+      for (int channel = 0; channel < 4; ++channel) {
+        sum[channel] += share.weight * static_cast<float>(pixel >> 8 * channel & 0xff);
+      }
+    }
+    shrunk_[x] = sum;
+  }
+  // This row falls on one or two of the rows made.
+  const double step = static_cast<double>(from_.y) / to_.y;
+  const int row0 = rowsTaken_++;
+  const auto first = static_cast<int>(std::floor(row0 / step));
+  for (int made = first; made <= first + 1 && made < to_.y; ++made) {
+    const double start = std::max(made * step, static_cast<double>(row0));
+    const double end = std::min((made + 1) * step, static_cast<double>(row0 + 1));
+    if (end - start <= 1e-9) continue;
+    const auto weight = static_cast<float>((end - start) / step);
+    Sums& sums = made == rowsMade_ ? current_ : next_;
+    for (int x = 0; x < to_.x; ++x) {
+      for (int channel = 0; channel < 4; ++channel)
+        sums[x][channel] += weight * shrunk_[x][channel];
+    }
+  }
+  const bool lastRow = rowsTaken_ == from_.y;
+  while (rowsMade_ < to_.y && (lastRow || (rowsMade_ + 1) * step <= rowsTaken_ + 1e-9)) {
+    emit(current_);
+    std::swap(current_, next_);
+    std::ranges::fill(next_, std::array<float, 4>{});
+    ++rowsMade_;
+  }
+}
+
+void Shrinker::emit(const Sums& sums) {
+  for (int x = 0; x < to_.x; ++x) {
+    Uint32 pixel = 0;
+    for (int channel = 0; channel < 4; ++channel) {
+      const auto value = static_cast<Uint32>(std::clamp(std::lround(sums[x][channel]), 0L, 255L));
+      pixel |= value << 8 * channel;
+    }
+    made_[x] = pixel;
+  }
+  sink_(made_);
 }
 
 void halve(std::span<const Uint32> upper, std::span<const Uint32> lower, std::span<Uint32> half) {

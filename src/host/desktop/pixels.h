@@ -1,7 +1,10 @@
 // The sums that make rows of pixels ready to be drawn.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <span>
+#include <vector>
 
 #include "host/desktop/sdl.h"
 
@@ -14,5 +17,39 @@ bool premultiply(std::span<Uint32> row);
 
 // Averages two rows into one of half their width, rounded up.
 void halve(std::span<const Uint32> upper, std::span<const Uint32> lower, std::span<Uint32> half);
+
+// Shrinks a picture, taken row by row from the top, to a size between half its own and its own.
+// Each pixel made is the mean of the area that it covers, so nothing is lost but what is too fine
+// for it.
+class Shrinker {
+ public:
+  using RowSink = std::function<void(std::span<const Uint32> row)>;
+
+  Shrinker(SDL_Point from, SDL_Point to, RowSink sink);
+
+  void addRow(std::span<const Uint32> row);
+
+ private:
+  // What one pixel of the source adds to a pixel made.
+  struct Share {
+    int source;
+    float weight;
+  };
+  using Sums = std::vector<std::array<float, 4>>;
+
+  void emit(const Sums& sums);
+
+  SDL_Point from_;
+  SDL_Point to_;
+  RowSink sink_;
+  // Per pixel made, the pixels of a source row that it covers: at most three each.
+  std::vector<std::array<Share, 3>> across_;
+  std::vector<std::array<float, 4>> shrunk_;
+  Sums current_;
+  Sums next_;
+  std::vector<Uint32> made_;
+  int rowsTaken_ = 0;
+  int rowsMade_ = 0;
+};
 
 }  // namespace host

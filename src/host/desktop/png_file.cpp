@@ -83,14 +83,17 @@ class PngReader {
 
 }  // namespace
 
-std::shared_ptr<const Picture> pictureFromPng(std::string content, int density) {
+std::shared_ptr<const Picture> pictureFromPng(std::string content, int density, SDL_Point window) {
   if (!isIntact(content)) return nullptr;
   const auto reader = std::make_shared<PngReader>(std::move(content));
   if (!reader->readHeader()) return nullptr;
   if (reader->width() % density != 0 || reader->height() % density != 0) return nullptr;
+  const engine::Size units{static_cast<float>(reader->width() / density),
+                           static_cast<float>(reader->height() / density)};
   return std::make_shared<Picture>(
       reader->width(), reader->height(),
-      [reader](int, std::span<Uint32> row) { reader->readRow(row); }, density);
+      [reader](int, std::span<Uint32> row) { reader->readRow(row); }, density,
+      windowScaleFor(units, window));
 }
 
 }  // namespace host

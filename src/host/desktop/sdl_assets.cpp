@@ -43,8 +43,8 @@ using Font = Owned<TTF_Font, TTF_CloseFont>;
 
 }  // namespace
 
-SdlAssets::SdlAssets(std::filesystem::path directory, Density density)
-    : directory_(std::move(directory)), density_(std::move(density)) {
+SdlAssets::SdlAssets(std::filesystem::path directory, Window window)
+    : directory_(std::move(directory)), window_(std::move(window)) {
   if (TTF_Init() != 0) throw SdlError("cannot start the font renderer");
 }
 
@@ -52,10 +52,11 @@ SdlAssets::~SdlAssets() { TTF_Quit(); }
 
 std::shared_ptr<const engine::Texture> SdlAssets::loadPicture(std::string_view name) {
   std::shared_ptr<const Picture> picture;
-  if (const int density = density_(); density != 1) {
+  const SDL_Point window = window_();
+  if (const int density = pictureDensityFor(window); density != 1) {
     const std::string folder = std::to_string(density) + "x/";
     if (auto file = readFile(folder + std::string(name))) {
-      picture = pictureFromPng(std::move(*file), density);
+      picture = pictureFromPng(std::move(*file), density, window);
     }
   }
   if (!picture) picture = pictureFromPng(readFile(name).value_or(""));
@@ -67,7 +68,8 @@ std::shared_ptr<const engine::Texture> SdlAssets::loadPicture(std::string_view n
 // are that many times those of the design line, so that its size is the same.
 std::shared_ptr<const engine::Texture> SdlAssets::renderText(std::string_view text,
                                                              const engine::TextStyle& style) {
-  const int density = density_();
+  const SDL_Point window = window_();
+  const int density = pictureDensityFor(window);
   const std::filesystem::path path = directory_ / style.font;
   const Font font(TTF_OpenFont(path.c_str(), style.size * density));
   if (!font) return nullptr;
@@ -95,7 +97,9 @@ std::shared_ptr<const engine::Texture> SdlAssets::renderText(std::string_view te
     const int count = std::min(static_cast<int>(row.size()) - left, line->w - first);
     if (count > 0) std::copy_n(source + first, count, row.begin() + left);
   };
-  return std::make_shared<Picture>(size.x, size.y, rows, density);
+  const engine::Size units{static_cast<float>(size.x / density),
+                           static_cast<float>(size.y / density)};
+  return std::make_shared<Picture>(size.x, size.y, rows, density, windowScaleFor(units, window));
 }
 
 std::optional<std::string> SdlAssets::readFile(std::string_view name) {

@@ -9,16 +9,16 @@
 
 namespace host {
 
-// Its textures are `Picture`s. Pictures and text come with as many pixels to a unit as `density`
-// asks for when they are loaded; the pictures of a density other than 1 lie in a folder named for
-// it, such as "2x", and any missing there is taken from the design set. Their sizes are the same
-// at every density.
+// Its textures are `Picture`s. Pictures and text come with as many pixels as the window, of the
+// size that `window` gives when each is loaded, calls for: see `pictureDensityFor`. The pictures of
+// a density other than 1 lie in a folder named for it, such as "2x", and any missing there is taken
+// from the design set. Their sizes are the same whatever the window.
 class SdlAssets final : public engine::Assets {
  public:
-  using Density = std::function<int()>;
+  using Window = std::function<SDL_Point()>;
 
   explicit SdlAssets(
-      std::filesystem::path directory, Density density = [] { return 1; });
+      std::filesystem::path directory, Window window = [] { return kDesignScreen; });
   SdlAssets(const SdlAssets&) = delete;
   SdlAssets& operator=(const SdlAssets&) = delete;
   ~SdlAssets() override;
@@ -30,7 +30,7 @@ class SdlAssets final : public engine::Assets {
 
  private:
   std::filesystem::path directory_;
-  Density density_;
+  Window window_;
   Darkroom darkroom_;
 };
 

@@ -132,14 +132,10 @@ void SdlCanvas::draw(const engine::Texture& texture, const engine::Rect& part,
 
 void SdlCanvas::cover(engine::Color color) { strokes_.push_back({.tint = color}); }
 
-int pictureDensityFor(int width, int height) {
-  return width > kDesignScreen.x || height > kDesignScreen.y ? kLargeDensity : 1;
-}
-
-int SdlCanvas::pictureDensity() const {
-  int width = static_cast<int>(screen_.width), height = static_cast<int>(screen_.height);
-  if (renderer_) SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
-  return pictureDensityFor(width, height);
+SDL_Point SdlCanvas::pixels() const {
+  SDL_Point size{static_cast<int>(screen_.width), static_cast<int>(screen_.height)};
+  if (renderer_) SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+  return size;
 }
 
 bool SdlCanvas::hidesAll(const Stroke& stroke) const {
@@ -151,7 +147,9 @@ bool SdlCanvas::hidesAll(const Stroke& stroke) const {
 void SdlCanvas::addPatches(const Stroke& stroke) {
   if (!stroke.picture) return patches_.push_back({&stroke});
   const float scale = std::sqrt(std::abs(stroke.toScreen.determinant())) * zoom_;
-  const Level& level = stroke.picture->levelFor(scale);
+  const engine::Vec2 axes{std::hypot(stroke.toScreen.xAxis.x, stroke.toScreen.xAxis.y) * zoom_,
+                          std::hypot(stroke.toScreen.yAxis.x, stroke.toScreen.yAxis.y) * zoom_};
+  const Level& level = stroke.picture->levelFor(scale, axes);
   const engine::Rect inked = level.ink.overlap(stroke.part);
   for (const Tile& tile : level.tiles) {
     const engine::Rect part = inked.overlap(tile.place);
@@ -169,8 +167,8 @@ bool SdlCanvas::meetsPixels(const Patch& patch) const {
   const engine::Rect box = stroke.toScreen(stroke.part);
   return zoom_ == 1 && isUpright(stroke.toScreen) && isWhole(stroke.toScreen.origin.x) &&
          isWhole(stroke.toScreen.origin.y) &&
-         std::abs(box.width() - stroke.part.width() / patch.unit) < kSlack &&
-         std::abs(box.height() - stroke.part.height() / patch.unit) < kSlack;
+         std::abs(box.width() - stroke.part.width() / patch.unit.x) < kSlack &&
+         std::abs(box.height() - stroke.part.height() / patch.unit.y) < kSlack;
 }
 
 void SdlCanvas::paintStrokes() {
@@ -195,16 +193,15 @@ void SdlCanvas::paintTile(const Patch& patch) {
   const Stroke& stroke = *patch.stroke;
   const engine::Rect &part = patch.part, &place = patch.tile->place;
   SDL_Texture* texture = patch.cell.page;
-  const auto onPage = [&](int cellEdge, float intoTile) {
-    return (static_cast<float>(cellEdge + kTileRim) + intoTile / patch.unit) /
-           TextureStore::kPageSide;
+  const auto onPage = [&](int cellEdge, float intoTile, float unit) {
+    return (static_cast<float>(cellEdge + kTileRim) + intoTile / unit) / TextureStore::kPageSide;
   };
   const auto corner = [&](float x, float y) {
     const engine::Vec2 point = stroke.toScreen(engine::Vec2{x, y});
-    return SDL_Vertex{
-        {point.x, screen_.height - point.y},
-        premultiplied(stroke.tint),
-        {onPage(patch.cell.corner.x, x - place.left), onPage(patch.cell.corner.y, place.top - y)}};
+    return SDL_Vertex{{point.x, screen_.height - point.y},
+                      premultiplied(stroke.tint),
+                      {onPage(patch.cell.corner.x, x - place.left, patch.unit.x),
+                       onPage(patch.cell.corner.y, place.top - y, patch.unit.y)}};
   };
   const std::array corners{corner(part.left, part.top), corner(part.right, part.top),
                            corner(part.right, part.bottom), corner(part.left, part.bottom)};

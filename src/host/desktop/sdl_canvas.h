@@ -13,15 +13,6 @@ namespace host {
 
 enum class WindowMode { kWindowed, kFullscreen, kOffscreen };
 
-// The pictures are drawn for this screen, and again with this many times its pixels along each
-// side.
-inline constexpr SDL_Point kDesignScreen{1136, 640};
-inline constexpr int kLargeDensity = 2;
-
-// Pixels to a unit of the set of pictures that best fills a window of so many pixels: the design
-// set's for a window no larger than its screen, the large set's for any other.
-int pictureDensityFor(int width, int height);
-
 // Throws if there is no display, or nothing to draw with.
 class SdlCanvas final : public engine::Canvas {
  public:
@@ -32,8 +23,8 @@ class SdlCanvas final : public engine::Canvas {
             const engine::Affine& toScreen, engine::Color tint) override;
   void cover(engine::Color color) override;
 
-  // That of the window as it is now.
-  int pictureDensity() const;
+  // The window's size in pixels, as it is now.
+  SDL_Point pixels() const;
 
   // A frame is `clear`, some drawing, and then `present` or `readPixels`.
   void clear();
@@ -56,7 +47,7 @@ class SdlCanvas final : public engine::Canvas {
     const Stroke* stroke;
     const Tile* tile = nullptr;
     engine::Rect part;
-    float unit = 1;
+    engine::Vec2 unit{1, 1};
     TextureStore::Cell cell{};
   };
 

@@ -36,10 +36,12 @@ void Tile::unpackInto(SDL_Texture& texture, SDL_Point corner) const {
 }
 
 TileCutter::TileCutter(std::span<Level> levels, int width, int height, int density)
-    : TileCutter(levels, width, height, 1.f / static_cast<float>(density),
+    : TileCutter(levels, width, height,
+                 engine::Vec2{1.f / static_cast<float>(density), 1.f / static_cast<float>(density)},
                  static_cast<float>(height) / static_cast<float>(density)) {}
 
-TileCutter::TileCutter(std::span<Level> levels, int width, int height, float unit, float fullHeight)
+TileCutter::TileCutter(std::span<Level> levels, int width, int height, engine::Vec2 unit,
+                       float fullHeight)
     : level_(levels.front()),
       whole_{0, 0, width, height},
       fullHeight_(fullHeight),
@@ -49,7 +51,7 @@ TileCutter::TileCutter(std::span<Level> levels, int width, int height, float uni
   level_.unit = unit;
   if (levels.size() == 1) return;
   smaller_ = std::make_unique<TileCutter>(
-      TileCutter(levels.subspan(1), (width + 1) / 2, (height + 1) / 2, 2 * unit, fullHeight));
+      TileCutter(levels.subspan(1), (width + 1) / 2, (height + 1) / 2, unit * 2, fullHeight));
 }
 
 // At the picture's edge the rim repeats the outermost pixels.
@@ -67,8 +69,8 @@ void TileCutter::addRow(std::span<const Uint32> row) {
 }
 
 engine::Rect TileCutter::placeOf(const SDL_Rect& pixels) const {
-  const auto x = [&](int own) { return static_cast<float>(own) * level_.unit; };
-  const auto y = [&](int own) { return fullHeight_ - static_cast<float>(own) * level_.unit; };
+  const auto x = [&](int own) { return static_cast<float>(own) * level_.unit.x; };
+  const auto y = [&](int own) { return fullHeight_ - static_cast<float>(own) * level_.unit.y; };
   return {x(pixels.x), y(pixels.y + pixels.h), x(pixels.x + pixels.w), y(pixels.y)};
 }
 

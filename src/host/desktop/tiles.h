@@ -32,7 +32,7 @@ struct Tile {
 // One copy of a picture.
 struct Level {
   // How many of the picture's units one of its pixels covers, along each side.
-  float unit = 1;
+  engine::Vec2 unit{1, 1};
   // All but its clear borders, measured as a tile's place is.
   engine::Rect ink;
   std::vector<Tile> tiles;
@@ -44,12 +44,12 @@ class TileCutter {
  public:
   // The sides are in pixels, `density` of them to a unit.
   TileCutter(std::span<Level> levels, int width, int height, int density = 1);
+  // The same with `unit` as the level's, and the picture `fullHeight` units high.
+  TileCutter(std::span<Level> levels, int width, int height, engine::Vec2 unit, float fullHeight);
 
   void addRow(std::span<const Uint32> row);
 
  private:
-  TileCutter(std::span<Level> levels, int width, int height, float unit, float fullHeight);
-
   std::span<Uint32> stripRow(int y) { return std::span(strip_).subspan(y * pitch_, pitch_); }
   engine::Rect placeOf(const SDL_Rect& pixels) const;
   void noteInk(std::span<const Uint32> row);

@@ -214,6 +214,26 @@ TEST_F(CanvasTest, AFittedCopyMeetsThePixelsOfAWindowBetweenTheTwoSets) {
   EXPECT_EQ(row[32 + 14] + row[32 + 15], 255) << "a filtered edge";
 }
 
+TEST(ShrinkerTest, EachPixelMadeIsTheMeanOfTheAreaThatItCovers) {
+  // Three pixels to two: each made one covers one and a half.
+  std::vector<std::vector<Uint32>> made;
+  Shrinker shrinker({3, 3}, {2, 2}, [&](std::span<const Uint32> row) {
+    made.emplace_back(row.begin(), row.end());
+  });
+  for (const Uint32 bright : {0x00000090U, 0x00000030U, 0x00000060U}) {
+    shrinker.addRow(std::vector<Uint32>{0xff000000 | bright, 0xff0000ff, 0x80000000});
+  }
+  ASSERT_EQ(made.size(), 2U);
+  // Each made pixel takes two thirds of the nearer row or column, and a third of the middle one.
+  const auto blue = [&](int x, int y) { return static_cast<int>(made[y][x] & 0xff); };
+  const auto alpha = [&](int x, int y) { return static_cast<int>(made[y][x] >> 24); };
+  const auto across = [](double nearer, double middle) { return (2 * nearer + middle) / 3; };
+  EXPECT_NEAR(blue(0, 0), across(across(0x90, 255), across(0x30, 255)), 0.51);
+  EXPECT_NEAR(blue(1, 1), across(0, 255), 0.51);
+  EXPECT_EQ(alpha(0, 0), 255);
+  EXPECT_NEAR(alpha(1, 0), across(128, 255), 0.51);
+}
+
 // The game lays out and hits pictures and text by their sizes alone.
 TEST_F(CanvasTest, PicturesAndTextHaveTheSameSizesInBothSets) {
   SdlAssets design(sparkle::test::assetDirectory());

@@ -11,6 +11,8 @@ Lines neverAskedFor(const Rig& rig) {
   asked.insert(rig.audio.music);
   Lines unused;
   for (const auto& file : std::filesystem::directory_iterator(assetDirectory())) {
+    // The large set of pictures has the same names as the design set.
+    if (file.is_directory()) continue;
     const std::string name = file.path().filename();
     if (!asked.contains(name)) unused.push_back(name);
   }

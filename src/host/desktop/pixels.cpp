@@ -43,14 +43,28 @@ bool premultiply(std::span<Uint32> row) {
 
 namespace {
 
-// The pieces of the span `[index * step, (index + 1) * step)` that fall on each whole number.
+// The pieces of the span `[index * step, (index + 1) * step)` that fall on each whole number, as
+// shares of it.
 template <typename Visit>
 void splitSpan(int index, double step, Visit visit) {
   const double start = index * step, end = (index + 1) * step;
   for (int whole = static_cast<int>(std::floor(start)); whole < end; ++whole) {
     const double piece = std::min<double>(end, whole + 1) - std::max<double>(start, whole);
-    if (piece > 1e-9) visit(whole, static_cast<float>(piece / step));
+    if (piece > 1e-9) visit(whole, piece / step);
   }
+}
+
+// Shares that add up to `whole`: the largest takes what rounding leaves over.
+template <typename Share>
+void roundShares(std::array<Share, 3>& shares, const std::array<double, 3>& exact, Uint32 whole) {
+  Uint32 given = 0;
+  std::size_t largest = 0;
+  for (std::size_t i = 0; i < shares.size(); ++i) {
+    shares[i].weight = static_cast<Uint32>(std::lround(exact[i] * whole));
+    given += shares[i].weight;
+    if (exact[i] > exact[largest]) largest = i;
+  }
+  shares[largest].weight += whole - given;
 }
 
 }  // namespace
@@ -66,20 +80,24 @@ Shrinker::Shrinker(SDL_Point from, SDL_Point to, RowSink sink)
       made_(to.x) {
   const double step = static_cast<double>(from.x) / to.x;
   for (int x = 0; x < to.x; ++x) {
-    int count = 0;
-    splitSpan(x, step, [&](int source, float weight) {
-      if (count < 3) across_[x][count++] = {std::min(source, from.x - 1), weight};
+    std::array<double, 3> exact{};
+    std::size_t count = 0;
+    splitSpan(x, step, [&](int source, double share) {
+      if (count == exact.size()) return;
+      across_[x][count].source = std::min(source, from.x - 1);
+      exact[count++] = share;
     });
+    roundShares(across_[x], exact, kWhole);
   }
 }
 
 void Shrinker::addRow(std::span<const Uint32> row) {
   for (int x = 0; x < to_.x; ++x) {
-    std::array<float, 4> sum{};
+    std::array<Uint32, 4> sum{};
     for (const Share& share : across_[x]) {
       const Uint32 pixel = row[share.source];
       for (int channel = 0; channel < 4; ++channel) {
-        sum[channel] += share.weight * static_cast<float>(pixel >> 8 * channel & 0xff);
+        sum[channel] += share.weight * (pixel >> 8 * channel & 0xff);
       }
     }
     shrunk_[x] = sum;
@@ -92,7 +110,7 @@ void Shrinker::addRow(std::span<const Uint32> row) {
     const double start = std::max(made * step, static_cast<double>(row0));
     const double end = std::min((made + 1) * step, static_cast<double>(row0 + 1));
     if (end - start <= 1e-9) continue;
-    const auto weight = static_cast<float>((end - start) / step);
+    const auto weight = static_cast<Uint32>(std::lround((end - start) / step * kWhole));
     Sums& sums = made == rowsMade_ ? current_ : next_;
     for (int x = 0; x < to_.x; ++x) {
       for (int channel = 0; channel < 4; ++channel)
@@ -103,7 +121,7 @@ void Shrinker::addRow(std::span<const Uint32> row) {
   while (rowsMade_ < to_.y && (lastRow || (rowsMade_ + 1) * step <= rowsTaken_ + 1e-9)) {
     emit(current_);
     std::swap(current_, next_);
-    std::ranges::fill(next_, std::array<float, 4>{});
+    std::ranges::fill(next_, std::array<Uint32, 4>{});
     ++rowsMade_;
   }
 }
@@ -112,7 +130,8 @@ void Shrinker::emit(const Sums& sums) {
   for (int x = 0; x < to_.x; ++x) {
     Uint32 pixel = 0;
     for (int channel = 0; channel < 4; ++channel) {
-      const auto value = static_cast<Uint32>(std::clamp(std::lround(sums[x][channel]), 0L, 255L));
+      constexpr Uint32 kHalf = kWhole * kWhole / 2;
+      const Uint32 value = std::min<Uint32>((sums[x][channel] + kHalf) >> 2 * kBits, 255);
       pixel |= value << 8 * channel;
     }
     made_[x] = pixel;

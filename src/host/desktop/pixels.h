@@ -30,12 +30,14 @@ class Shrinker {
   void addRow(std::span<const Uint32> row);
 
  private:
-  // What one pixel of the source adds to a pixel made.
+  // What one pixel of the source adds to a pixel made, in parts of `kWhole`.
   struct Share {
     int source;
-    float weight;
+    Uint32 weight;
   };
-  using Sums = std::vector<std::array<float, 4>>;
+  static constexpr int kBits = 10;
+  static constexpr Uint32 kWhole = 1 << kBits;
+  using Sums = std::vector<std::array<Uint32, 4>>;
 
   void emit(const Sums& sums);
 
@@ -44,7 +46,7 @@ class Shrinker {
   RowSink sink_;
   // Per pixel made, the pixels of a source row that it covers: at most three each.
   std::vector<std::array<Share, 3>> across_;
-  std::vector<std::array<float, 4>> shrunk_;
+  Sums shrunk_;
   Sums current_;
   Sums next_;
   std::vector<Uint32> made_;

@@ -43,100 +43,79 @@ bool premultiply(std::span<Uint32> row) {
 
 namespace {
 
-// The pieces of the span `[index * step, (index + 1) * step)` that fall on each whole number, as
-// shares of it.
-template <typename Visit>
-void splitSpan(int index, double step, Visit visit) {
-  const double start = index * step, end = (index + 1) * step;
-  for (int whole = static_cast<int>(std::floor(start)); whole < end; ++whole) {
-    const double piece = std::min<double>(end, whole + 1) - std::max<double>(start, whole);
-    if (piece > 1e-9) visit(whole, piece / step);
-  }
+Uint32 addWeighted(Uint32 sum, Uint32 weight, Uint32 channels) {
+  return sum + weight * (channels & kEvenChannels);
 }
 
-// Shares that add up to `whole`: the largest takes what rounding leaves over.
-template <typename Share>
-void roundShares(std::array<Share, 3>& shares, const std::array<double, 3>& exact, Uint32 whole) {
-  Uint32 given = 0;
-  std::size_t largest = 0;
-  for (std::size_t i = 0; i < shares.size(); ++i) {
-    shares[i].weight = static_cast<Uint32>(std::lround(exact[i] * whole));
-    given += shares[i].weight;
-    if (exact[i] > exact[largest]) largest = i;
-  }
-  shares[largest].weight += whole - given;
-}
+Uint32 rounded(Uint32 sum) { return (sum + 0x00800080) >> 8 & kEvenChannels; }
 
 }  // namespace
 
+// Made pixel `i` covers `[i * step, (i + 1) * step)` of the source. Rounding where each source
+// pixel ends within it, rather than each share, makes the weights add up to 256.
+std::vector<Shrinker::Cover> Shrinker::covers(int from, int to) {
+  const double step = static_cast<double>(from) / to;
+  std::vector<Cover> result(to);
+  for (int i = 0; i < to; ++i) {
+    const double start = i * step, end = (i + 1) * step;
+    const auto partOf = [&](double at) {
+      return static_cast<Uint32>(std::lround((std::clamp(at, start, end) - start) / step * 256));
+    };
+    const int first = static_cast<int>(std::floor(start));
+    for (int k = 0; k < kMostCovered; ++k) {
+      result[i].pixel[k] = std::min(first + k, from - 1);
+      result[i].weight[k] = partOf(first + k + 1) - partOf(first + k);
+      if (result[i].weight[k] > 0) result[i].last = result[i].pixel[k];
+    }
+  }
+  return result;
+}
+
 Shrinker::Shrinker(SDL_Point from, SDL_Point to, RowSink sink)
-    : from_(from),
-      to_(to),
+    : to_(to),
       sink_(std::move(sink)),
-      across_(to.x),
+      across_(covers(from.x, to.x)),
+      down_(covers(from.y, to.y)),
       shrunk_(to.x),
       current_(to.x),
       next_(to.x),
-      made_(to.x) {
-  const double step = static_cast<double>(from.x) / to.x;
-  for (int x = 0; x < to.x; ++x) {
-    std::array<double, 3> exact{};
-    std::size_t count = 0;
-    splitSpan(x, step, [&](int source, double share) {
-      if (count == exact.size()) return;
-      across_[x][count].source = std::min(source, from.x - 1);
-      exact[count++] = share;
-    });
-    roundShares(across_[x], exact, kWhole);
-  }
-}
+      made_(to.x) {}
 
+// Across first, rounded to whole channels, then down.
 void Shrinker::addRow(std::span<const Uint32> row) {
   for (int x = 0; x < to_.x; ++x) {
-    std::array<Uint32, 4> sum{};
-    for (const Share& share : across_[x]) {
-      const Uint32 pixel = row[share.source];
-      for (int channel = 0; channel < 4; ++channel) {
-        sum[channel] += share.weight * (pixel >> 8 * channel & 0xff);
-      }
+    const Cover& cover = across_[x];
+    Uint32 even = 0, odd = 0;
+    for (int k = 0; k < kMostCovered; ++k) {
+      const Uint32 pixel = row[cover.pixel[k]];
+      even = addWeighted(even, cover.weight[k], pixel);
+      odd = addWeighted(odd, cover.weight[k], pixel >> 8);
     }
-    shrunk_[x] = sum;
+    shrunk_[x] = rounded(even) | rounded(odd) << 8;
   }
-  // This row falls on one or two of the rows made.
-  const double step = static_cast<double>(from_.y) / to_.y;
-  const int row0 = rowsTaken_++;
-  const auto first = static_cast<int>(std::floor(row0 / step));
-  for (int made = first; made <= first + 1 && made < to_.y; ++made) {
-    const double start = std::max(made * step, static_cast<double>(row0));
-    const double end = std::min((made + 1) * step, static_cast<double>(row0 + 1));
-    if (end - start <= 1e-9) continue;
-    const auto weight = static_cast<Uint32>(std::lround((end - start) / step * kWhole));
-    Sums& sums = made == rowsMade_ ? current_ : next_;
+  const int taken = rowsTaken_++;
+  for (int made = rowsMade_; made <= rowsMade_ + 1 && made < to_.y; ++made) {
+    const Cover& cover = down_[made];
+    Uint32 weight = 0;
+    for (int k = 0; k < kMostCovered; ++k) weight += cover.pixel[k] == taken ? cover.weight[k] : 0;
+    if (weight == 0) continue;
+    std::vector<Sum>& sums = made == rowsMade_ ? current_ : next_;
     for (int x = 0; x < to_.x; ++x) {
-      for (int channel = 0; channel < 4; ++channel)
-        sums[x][channel] += weight * shrunk_[x][channel];
+      sums[x].even = addWeighted(sums[x].even, weight, shrunk_[x]);
+      sums[x].odd = addWeighted(sums[x].odd, weight, shrunk_[x] >> 8);
     }
   }
-  const bool lastRow = rowsTaken_ == from_.y;
-  while (rowsMade_ < to_.y && (lastRow || (rowsMade_ + 1) * step <= rowsTaken_ + 1e-9)) {
-    emit(current_);
-    std::swap(current_, next_);
-    std::ranges::fill(next_, std::array<Uint32, 4>{});
-    ++rowsMade_;
-  }
+  // A made row is finished once the last source row that falls on it is taken.
+  while (rowsMade_ < to_.y && down_[rowsMade_].last < rowsTaken_) emit();
 }
 
-void Shrinker::emit(const Sums& sums) {
-  for (int x = 0; x < to_.x; ++x) {
-    Uint32 pixel = 0;
-    for (int channel = 0; channel < 4; ++channel) {
-      constexpr Uint32 kHalf = kWhole * kWhole / 2;
-      const Uint32 value = std::min<Uint32>((sums[x][channel] + kHalf) >> 2 * kBits, 255);
-      pixel |= value << 8 * channel;
-    }
-    made_[x] = pixel;
-  }
+void Shrinker::emit() {
+  for (int x = 0; x < to_.x; ++x)
+    made_[x] = rounded(current_[x].even) | rounded(current_[x].odd) << 8;
   sink_(made_);
+  std::swap(current_, next_);
+  std::ranges::fill(next_, Sum{});
+  ++rowsMade_;
 }
 
 void halve(std::span<const Uint32> upper, std::span<const Uint32> lower, std::span<Uint32> half) {

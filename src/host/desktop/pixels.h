@@ -30,25 +30,32 @@ class Shrinker {
   void addRow(std::span<const Uint32> row);
 
  private:
-  // What one pixel of the source adds to a pixel made, in parts of `kWhole`.
-  struct Share {
-    int source;
-    Uint32 weight;
+  // A pixel made covers at most this many of the source along each side, each with a weight in
+  // 256ths, which add up to 256.
+  static constexpr int kMostCovered = 3;
+  struct Cover {
+    std::array<int, kMostCovered> pixel{};
+    std::array<Uint32, kMostCovered> weight{};
+    int last = 0;
   };
-  static constexpr int kBits = 10;
-  static constexpr Uint32 kWhole = 1 << kBits;
-  using Sums = std::vector<std::array<Uint32, 4>>;
+  // Weighted sums of two channels at a time, each in 16 bits: those of the even bytes, then the
+  // odd.
+  struct Sum {
+    Uint32 even = 0;
+    Uint32 odd = 0;
+  };
 
-  void emit(const Sums& sums);
+  static std::vector<Cover> covers(int from, int to);
+  void emit();
 
-  SDL_Point from_;
   SDL_Point to_;
   RowSink sink_;
-  // Per pixel made, the pixels of a source row that it covers: at most three each.
-  std::vector<std::array<Share, 3>> across_;
-  Sums shrunk_;
-  Sums current_;
-  Sums next_;
+  std::vector<Cover> across_;
+  std::vector<Cover> down_;
+  std::vector<Uint32> shrunk_;
+  // The rows made from the source rows taken so far: the first unfinished one and the next.
+  std::vector<Sum> current_;
+  std::vector<Sum> next_;
   std::vector<Uint32> made_;
   int rowsTaken_ = 0;
   int rowsMade_ = 0;

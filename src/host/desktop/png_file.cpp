@@ -88,8 +88,9 @@ std::shared_ptr<const Picture> pictureFromPng(std::string content, int density, 
   const auto reader = std::make_shared<PngReader>(std::move(content));
   if (!reader->readHeader()) return nullptr;
   if (reader->width() % density != 0 || reader->height() % density != 0) return nullptr;
-  const engine::Size units{static_cast<float>(reader->width() / density),
-                           static_cast<float>(reader->height() / density)};
+  const auto perUnit = static_cast<float>(density);
+  const engine::Size units{static_cast<float>(reader->width()) / perUnit,
+                           static_cast<float>(reader->height()) / perUnit};
   return std::make_shared<Picture>(
       reader->width(), reader->height(),
       [reader](int, std::span<Uint32> row) { reader->readRow(row); }, density,

@@ -97,8 +97,9 @@ std::shared_ptr<const engine::Texture> SdlAssets::renderText(std::string_view te
     const int count = std::min(static_cast<int>(row.size()) - left, line->w - first);
     if (count > 0) std::copy_n(source + first, count, row.begin() + left);
   };
-  const engine::Size units{static_cast<float>(size.x / density),
-                           static_cast<float>(size.y / density)};
+  const auto perUnit = static_cast<float>(density);
+  const engine::Size units{static_cast<float>(size.x) / perUnit,
+                           static_cast<float>(size.y) / perUnit};
   return std::make_shared<Picture>(size.x, size.y, rows, density, windowScaleFor(units, window));
 }
 

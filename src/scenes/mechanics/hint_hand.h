@@ -23,6 +23,9 @@ class HintHand {
 
   // Shows it at `place`, moving by `bob` in 0.5 s and jumping back, for ever.
   void pointAt(Place place, Vec2 bob = kBobDown);
+  // The same at `offset` design units from `target`, scaled evenly, so that on any window the
+  // hand keeps its distance to what it points at as the pictures keep their size.
+  void pointNear(Place target, Vec2 offset, Vec2 bob = kBobDown);
   // Shows it at `from`, moving to `to` in `out` and back in `back`, for ever.
   void sweep(Place from, Place to, Seconds out, Seconds back);
   // Shows it at `start`, going round through `via` and back, `each` for a leg, for ever.
@@ -36,7 +39,7 @@ class HintHand {
   Sprite& sprite() const { return sprite_; }
 
  private:
-  void begin(Place start, Action motion);
+  void begin(Vec2 start, Action motion);
 
   Screen& screen_;
   Sprite& sprite_;

@@ -124,6 +124,31 @@ TEST_F(Cleaning, EachToolArrivesInItsOwnTimeAndCannotBeTakenBefore) {
   }
 }
 
+// A tool and its hand are laid out apart; the hand keeps its distance evenly, so that on a window
+// of another shape its fingertip stands where it does on the design screen, as the pictures keep
+// their size. The towel's fingertip rests on it.
+TEST(ToolHand, TheFingertipKeepsItsPlaceOnTheToolInAnyWindow) {
+  struct Case {
+    ToolCodes codes;
+    float fingertipOverTool;
+  };
+  for (const Size window : {kDesignSize, Size{1280, 800}, Size{2400, 1080}, Size{2048, 1536}}) {
+    SCOPED_TRACE(window.width);
+    Rig rig({.window = window});
+    for (const Case& c : {Case{StageSpray, 6.4f}, Case{StageTowel, -6}}) {
+      SCOPED_TRACE(c.codes.stage);
+      playTo(rig, SceneId::kBedRoom, c.codes.stage);
+      auto& scene = dynamic_cast<CleaningScene&>(rig.scene());
+      ASSERT_TRUE(rig.waitUntil([&] { return scene.hand.sprite().isVisible(); }));
+      const Rect hand = scene.hand.sprite().box();
+      const Rect tool = dynamic_cast<ToolStage&>(scene.stage()).tool().box();
+      const float unit = scene.layout().MinScale;
+      EXPECT_NEAR((hand.bottom - tool.top) / unit, c.fingertipOverTool, 1);
+      EXPECT_NEAR((hand.centre().x - tool.centre().x) / unit, 10, 1);
+    }
+  }
+}
+
 TEST_F(Cleaning, SpotsAreRubbedOneAtATimeEachWithItsOwnMeter) {
   playToTool(SceneId::kBedRoom, StageFloorDirt);
   const Items& spots = stage<RubStage>().items();

@@ -66,6 +66,12 @@ void CleaningScene::pointAt(Place place, bool fromBelow) {
   hand.pointAt(place, fromBelow ? HintHand::kBobUp : HintHand::kBobDown);
 }
 
+void CleaningScene::pointNear(Place target, Vec2 offset) {
+  hand.sprite().setZ(kRaisedHandZ);
+  hand.sprite().setFlipY(false);
+  hand.pointNear(target, offset);
+}
+
 void CleaningScene::touchMoved(Vec2 point) {
   if (DragTarget != kNothingHeld) stage().move(point);
 }

@@ -93,6 +93,8 @@ class CleaningScene : public SceneBase {
 
   // Raises the hand above the tools and has it bob at `place`, from above or flipped from below.
   void pointAt(Place place, bool fromBelow = false);
+  // The same, from above, at `offset` from a tool's place, in design units scaled evenly.
+  void pointNear(Place target, Vec2 offset);
 
   HintHand hand;
   Sprite& FingerProbe;

@@ -32,7 +32,8 @@ void ToolStage::ToolSlideIn() {
 
 void ToolStage::arm() {
   scene_.TouchEnable(true);
-  scene_.pointAt(tool_.hand);
+  // Where the tool waits, as the table places it, and the hand at its distance from there.
+  scene_.pointNear(tool_.working, Place(tool_.hand).design - Place(tool_.working).design);
 }
 
 void ToolStage::pick() {

@@ -28,7 +28,8 @@ struct ToolRow {
   Stretched working;
   // Where it goes after its stage, if not back to where it was parked.
   std::optional<Stretched> leavesTo{};
-  // Where the hand points at it.
+  // Where the hand points at it on the design screen. On any other, the hand keeps its distance
+  // from `working` as the pictures keep their size.
   Stretched hand;
   // From its stage's presentation until it starts to slide in.
   Seconds wait = 1s;

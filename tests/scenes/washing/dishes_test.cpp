@@ -193,5 +193,27 @@ TEST(DishCleaning, DishesStayOnTheirRacksAndTheMatUnderTheSinkOnAnyScreen) {
   }
 }
 
+// The settings button keeps clear of the decorating tabs' panel, which slides in beside it.
+TEST(DishCleaning, TheTabsPanelKeepsClearOfTheSettingsButtonOnAnyScreen) {
+  for (const Size window :
+       {Size{1136, 640}, Size{1280, 800}, Size{2400, 1080}, Size{1024, 768}, Size{2048, 1536}}) {
+    SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+    Rig rig({.window = window});
+    playTo(rig, SceneId::kDishCleaning, 32);
+    rig.wait(1s);
+    const Rect button = sceneBox(rig.sprite("Settings.png"));
+    int panels = 0;
+    rig.screen().visitAll([&](Node& node) {
+      const auto* sprite = dynamic_cast<const Sprite*>(&node);
+      if (!sprite || sprite->picture() != "ToolPanel.png" || !sprite->isVisible()) return;
+      ++panels;
+      const Rect panel = sceneBox(*sprite);
+      EXPECT_TRUE(panel.overlap(button).width() <= 0 || panel.overlap(button).height() <= 0)
+          << "a panel from " << panel.left << ", " << panel.top;
+    });
+    EXPECT_GE(panels, 1);
+  }
+}
+
 }  // namespace
 }  // namespace sparkle::test

@@ -74,7 +74,8 @@ constexpr ChildProp pageButton(std::string_view picture, float y) {
 
 constexpr Prop kCloth = onTheTable("ColorTowel.png", 50);
 constexpr Prop kBigDish = onTheTable("BigDish.png", 51);
-constexpr Prop kTabPanel = panel(kTabSlide, 0.6f);
+// Short enough to stand clear of the settings button above it, and still round its three tabs.
+constexpr Prop kTabPanel = panel(kTabSlide, 0.55f);
 constexpr Prop kThumbPanel = panel(kThumbSlide, {0.5f, 0.7f});
 constexpr ChildProp kPrevPage = pageButton("S_PrevBtn.png", 807);
 constexpr ChildProp kNextPage = pageButton("S_NextBtn.png", 5);

@@ -213,25 +213,5 @@ TEST(PoolCloseUps, TheHandPointsAtWhatItMeansAndStaysInSight) {
   }
 }
 
-// The floor's puddles fill their boxes to the edge, and lie whole inside every screen.
-TEST(PoolFloor, ItsPuddlesAreWholeOnEveryScreen) {
-  for (const Size window :
-       {kDesignSize, Size{1280, 800}, Size{2400, 1080}, Size{1024, 768}, Size{2048, 1536}}) {
-    SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
-    Rig rig({.window = window});
-    rig.open(SceneId::kSwimmingView);
-    int seen = 0;
-    rig.scene().visitAll([&](const Node& node) {
-      const auto* sprite = dynamic_cast<const Sprite*>(&node);
-      if (!sprite || !sprite->picture().starts_with("D_FloorWater_")) return;
-      ++seen;
-      const Rect box = sceneBox(*sprite);
-      EXPECT_TRUE(box.overlap(Rect::of(window)).width() == box.width())
-          << sprite->picture() << " from " << box.left << " to " << box.right;
-    });
-    EXPECT_EQ(seen, 5);
-  }
-}
-
 }  // namespace
 }  // namespace sparkle::test

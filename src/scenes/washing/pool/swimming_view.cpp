@@ -44,8 +44,7 @@ constexpr ItemRow kDirtSpots[] = {
     {1004, 368},
 };
 
-// The first puddle lies just inside the left edge.
-constexpr ItemRow kPuddles[] = {{124, 348}, {418, 66}, {864, 442}, {964, 58}, {1016, 318}};
+constexpr ItemRow kPuddles[] = {{113, 348}, {418, 66}, {864, 442}, {964, 58}, {1016, 318}};
 
 constexpr Stretched kStainPoints[] = {{570, 560}, {280, 560}, {920, 560}};
 constexpr ItemRow kStains[] = {

@@ -3,6 +3,7 @@
 #include "scenes/washing/pool/net_scoop.h"
 #include "scenes/washing/pool/steps.h"
 #include "support/driver.h"
+#include "support/sight.h"
 
 namespace sparkle::test {
 namespace {
@@ -209,6 +210,32 @@ TEST(PoolCloseUps, TheHandPointsAtWhatItMeansAndStaysInSight) {
       EXPECT_TRUE(sceneBox(rig.sprite(cue.target)).contains({hand.centre().x, hand.bottom}));
       EXPECT_LE(hand.top, window.height);
       if (!cue.held.empty()) rig.lift();
+    }
+  }
+}
+
+// The floor's puddles lie whole on every screen, with a little floor between their water and its
+// edge.
+TEST(PoolFloor, ItsPuddlesStandClearOfTheEdgeOnEveryScreen) {
+  constexpr float kStep = 1;
+  constexpr float kMargin = 4;
+  for (const Size window :
+       {kDesignSize, Size{1280, 800}, Size{2400, 1080}, Size{1024, 768}, Size{2048, 1536}}) {
+    SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
+    Rig rig({.window = window});
+    rig.open(SceneId::kSwimmingView);
+    const float margin = rig.screen().reach({kMargin, 0}).x;
+    const Rect inside{margin, margin, window.width - margin, window.height - margin};
+    for (int number = 1; number <= 5; ++number) {
+      const Sprite& puddle = rig.sprite(numbered("D_FloorWater_", number));
+      const Rect box = sceneBox(puddle);
+      int outside = 0;
+      for (float x = box.left; x <= box.right; x += kStep) {
+        for (float y = box.bottom; y <= box.top; y += kStep) {
+          if (!inside.contains({x, y}) && strengthAt(puddle, {x, y}) > 0) ++outside;
+        }
+      }
+      EXPECT_EQ(outside, 0) << "D_FloorWater_" << number;
     }
   }
 }

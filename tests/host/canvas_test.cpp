@@ -125,6 +125,26 @@ TEST_F(CanvasTest, OnlyAnOpaquePictureOverTheWholeScreenHidesWhatIsUnderIt) {
   EXPECT_NEAR(cornerUnder(*black, {}, {.alpha = 128}), 127, 1);
 }
 
+// The window is cleared only where no picture is sure to cover it.
+TEST_F(CanvasTest, EachFrameStartsBlackWhereverItsPicturesLeaveTheWindowUncovered) {
+  const auto white = picture(kSide, [](int, int) { return kWhite; });
+  const auto black = picture(kSide, [](int, int) { return kBlack; });
+  const auto holed = picture(kSide, [](int x, int) { return x == 0 ? kClear : kBlack; });
+  for (const auto& [top, place] : {std::pair<const Texture*, Affine>{holed.get(), {}},
+                                   {black.get(), {.origin = {1, 0}}},
+                                   {black.get(), {.origin = {0.5f, 0.5f}}},
+                                   {black.get(), {{2, 0}, {0, 2}, {-1, -1}}},
+                                   {black.get(), {}}}) {
+    canvas.clear();
+    draw(*white, {});
+    EXPECT_EQ(greens(0)[0], 255);
+    canvas.clear();
+    draw(*top, place);
+    EXPECT_EQ(std::ranges::max(greens(0)), 0);
+    EXPECT_EQ(std::ranges::max(greens(kSide - 1)), 0);
+  }
+}
+
 TEST_F(CanvasTest, OnePictureIsSharpOnThePixelsAndSmoothBetweenThemInOneFrame) {
   const auto stripes = picture(16, [](int x, int) { return x % 2 ? kWhite : kBlack; });
   draw(*stripes, {.origin = {0.5f, 0}});

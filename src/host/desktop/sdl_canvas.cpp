@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace host {
 namespace {
@@ -175,6 +176,11 @@ void SdlCanvas::paintStrokes() {
   const auto backdrop = std::find_if(strokes_.rbegin(), strokes_.rend(),
                                      [&](const Stroke& stroke) { return hidesAll(stroke); });
   if (backdrop != strokes_.rend()) strokes_.erase(strokes_.begin(), backdrop.base() - 1);
+  // Without a GPU, clearing a large window costs half as much as filling it.
+  if (std::exchange(clearDue_, false) && (backdrop == strokes_.rend() || !fillsWindow())) {
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(renderer_.get());
+  }
 
   textures_->beginFrame();
   for (const Stroke& stroke : strokes_) addPatches(stroke);
@@ -223,9 +229,15 @@ void SdlCanvas::paintCover(engine::Color color) {
 
 void SdlCanvas::clear() {
   strokes_.clear();
+  clearDue_ = true;
   SDL_RenderGetScale(renderer_.get(), &zoom_, nullptr);
-  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_.get());
+}
+
+// Whether the screen covers every pixel of the window, with no bars beside it.
+bool SdlCanvas::fillsWindow() const {
+  const SDL_Point window = pixels();
+  return window.x == static_cast<int>(screen_.width) &&
+         window.y == static_cast<int>(screen_.height);
 }
 
 void SdlCanvas::present() {

@@ -26,7 +26,8 @@ class SdlCanvas final : public engine::Canvas {
   // The window's size in pixels, as it is now.
   SDL_Point pixels() const;
 
-  // A frame is `clear`, some drawing, and then `present` or `readPixels`.
+  // A frame is `clear`, some drawing, and then `present` or `readPixels`. The window is cleared to
+  // black unless a picture hides all of it.
   void clear();
   void present();
   Surface readPixels();
@@ -53,6 +54,7 @@ class SdlCanvas final : public engine::Canvas {
 
   void warmUp();
   bool hidesAll(const Stroke& stroke) const;
+  bool fillsWindow() const;
   void addPatches(const Stroke& stroke);
   bool meetsPixels(const Patch& patch) const;
   void paintStrokes();
@@ -68,6 +70,8 @@ class SdlCanvas final : public engine::Canvas {
   // They wait for the end of the frame, as a later one may hide them.
   std::vector<Stroke> strokes_;
   std::vector<Patch> patches_;
+  // Until the first strokes of a frame are painted.
+  bool clearDue_ = false;
   // Pixels of the window to one of the screen.
   float zoom_ = 1;
 };

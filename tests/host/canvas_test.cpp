@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <functional>
 
 #include "host/desktop/sdl_assets.h"
@@ -252,6 +253,53 @@ TEST(ShrinkerTest, EachPixelMadeIsTheMeanOfTheAreaThatItCovers) {
   EXPECT_NEAR(blue(1, 1), across(0, 255), 0.51);
   EXPECT_EQ(alpha(0, 0), 255);
   EXPECT_NEAR(alpha(1, 0), across(128, 255), 0.51);
+}
+
+// A large picture is decoded, cut and shrunk on several threads, and comes out as it would on one.
+TEST(PictureTest, ALargePictureHasTheSameCopiesHoweverItIsPrepared) {
+  constexpr int kWidth = 1200, kHeight = 700;
+  const auto rowOf = [](int y, std::span<Uint32> row) {
+    for (std::size_t x = 0; x < row.size(); ++x) {
+      const auto mixed = static_cast<Uint32>((x * 2654435761U) ^ (y * 40503U));
+      row[x] = (x + y) % 97 < 20 ? 0 : mixed | (x < 600 ? 0xff000000 : 0);
+    }
+  };
+  const engine::Vec2 fit{1.6f, 1.6f};
+  const Picture picture(kWidth, kHeight, rowOf, 2, fit);
+
+  std::vector<Level> levels(std::bit_width(32U)), fitted(1);
+  TileCutter cutter(levels, kWidth, kHeight, 2);
+  const SDL_Point fittedSize{960, 560};
+  TileCutter fitCutter(fitted, fittedSize.x, fittedSize.y,
+                       {600.f / fittedSize.x, 350.f / fittedSize.y}, 350);
+  Shrinker shrinker({kWidth, kHeight}, fittedSize,
+                    [&](std::span<const Uint32> row) { fitCutter.addRow(row); });
+  std::vector<Uint32> row(kWidth);
+  for (int y = 0; y < kHeight; ++y) {
+    rowOf(y, row);
+    premultiply(row);
+    cutter.addRow(row);
+    shrinker.addRow(row);
+  }
+
+  EXPECT_FALSE(picture.isOpaque());
+  const auto corners = [](const Rect& rect) {
+    return std::array{rect.left, rect.bottom, rect.right, rect.top};
+  };
+  const auto expectSame = [&](const Level& made, const Level& expected) {
+    EXPECT_EQ(made.unit, expected.unit);
+    EXPECT_EQ(corners(made.ink), corners(expected.ink));
+    ASSERT_EQ(made.tiles.size(), expected.tiles.size());
+    for (std::size_t i = 0; i < made.tiles.size(); ++i) {
+      EXPECT_EQ(corners(made.tiles[i].place), corners(expected.tiles[i].place)) << i;
+      ASSERT_EQ(made.tiles[i].packed, expected.tiles[i].packed) << i;
+    }
+  };
+  expectSame(picture.levelFor(1.6f, fit), fitted.front());
+  for (std::size_t level = 0; level < levels.size(); ++level) {
+    const float scale = 1.8f / static_cast<float>(1 << level);
+    expectSame(picture.levelFor(scale, {scale, scale}), levels[level]);
+  }
 }
 
 // The game lays out and hits pictures and text by their sizes alone.

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
 #include <optional>
+#include <semaphore>
+#include <thread>
 #include <utility>
 
 #include "host/desktop/pixels.h"
@@ -17,6 +21,47 @@ constexpr float kSmallestSmoothScale = 0.5f;
 constexpr int kSmallestCopy = 16;
 // The fitted copy serves a scale this close to its own, as a small picture's rounds off.
 constexpr float kFitSlack = 0.05f;
+// A picture of the large set with this many pixels is decoded, cut and shrunk on three threads at
+// once, as a scene waits for its largest.
+constexpr int kPipelinedPixels = 1 << 18;
+// Rows handed on at a time, and how many such batches may be on their way.
+constexpr int kBatchRows = 32;
+constexpr std::ptrdiff_t kBatchesOnTheirWay = 4;
+
+// Runs jobs on a thread of its own, in the order that they come. It ends with the last.
+class Lane {
+ public:
+  using Job = std::function<void()>;
+
+  Lane() = default;
+  Lane(const Lane&) = delete;
+  Lane& operator=(const Lane&) = delete;
+  ~Lane() { push(nullptr); }
+
+  void push(Job job) {
+    const std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+    arrival_.notify_one();
+  }
+
+ private:
+  void run() {
+    for (;;) {
+      std::unique_lock lock(mutex_);
+      arrival_.wait(lock, [&] { return !jobs_.empty(); });
+      const Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      if (!job) return;
+      job();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable arrival_;
+  std::deque<Job> jobs_;
+  std::jthread thread_{[this] { run(); }};
+};
 
 }  // namespace
 
@@ -68,6 +113,10 @@ void Picture::prepare() const {
       shrinker.emplace(SDL_Point{width_, height_}, fitted_,
                        [&](std::span<const Uint32> row) { fitCutter->addRow(row); });
     }
+    if (density_ > 1 && width_ * height_ >= kPipelinedPixels) {
+      prepareOnLanes(source, cutter, shrinker ? &*shrinker : nullptr);
+      return;
+    }
     std::vector<Uint32> row(width_);
     for (int y = 0; y < height_; ++y) {
       source(y, row);
@@ -76,6 +125,43 @@ void Picture::prepare() const {
       if (shrinker) shrinker->addRow(row);
     }
   });
+}
+
+// This thread decodes; the tiles are cut on one lane and the fitted copy shrunk on another, from
+// the same batches of rows, each in the order of the rows.
+void Picture::prepareOnLanes(const RowSource& source, TileCutter& cutter,
+                             Shrinker* shrinker) const {
+  std::counting_semaphore<kBatchesOnTheirWay> room(kBatchesOnTheirWay);
+  {
+    Lane cutting;
+    std::optional<Lane> shrinking;
+    if (shrinker) shrinking.emplace();
+    for (int top = 0; top < height_; top += kBatchRows) {
+      const int rows = std::min(kBatchRows, height_ - top);
+      room.acquire();
+      const std::shared_ptr<std::vector<Uint32>> batch(
+          new std::vector<Uint32>(static_cast<std::size_t>(width_) * rows),
+          [&room](std::vector<Uint32>* done) {
+            delete done;
+            room.release();
+          });
+      const auto rowOf = [width = width_](std::vector<Uint32>& pixels, int y) {
+        return std::span(pixels).subspan(static_cast<std::size_t>(y) * width, width);
+      };
+      for (int y = 0; y < rows; ++y) {
+        source(top + y, rowOf(*batch, y));
+        opaque_ &= premultiply(rowOf(*batch, y));
+      }
+      cutting.push([&cutter, batch, rows, rowOf] {
+        for (int y = 0; y < rows; ++y) cutter.addRow(rowOf(*batch, y));
+      });
+      if (shrinking) {
+        shrinking->push([shrinker, batch, rows, rowOf] {
+          for (int y = 0; y < rows; ++y) shrinker->addRow(rowOf(*batch, y));
+        });
+      }
+    }
+  }
 }
 
 bool Picture::isOpaque() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ports/assets.h"
+#include "host/desktop/pixels.h"
 #include "host/desktop/tiles.h"
 
 namespace host {
@@ -47,6 +48,8 @@ class Picture final : public engine::Texture, public std::enable_shared_from_thi
   const Level& levelFor(float scale, engine::Vec2 axes) const;
 
  private:
+  void prepareOnLanes(const RowSource& source, TileCutter& cutter, Shrinker* shrinker) const;
+
   int width_;
   int height_;
   int density_;

@@ -65,6 +65,8 @@ struct Rect {
   constexpr Rect grown(float margin) const {
     return {left - margin, bottom - margin, right + margin, top + margin};
   }
+
+  friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
 // Maps p to origin + xAxis * p.x + yAxis * p.y.
@@ -90,6 +92,8 @@ struct Affine {
   }
 
   constexpr float determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
+
+  friend constexpr bool operator==(const Affine&, const Affine&) = default;
 
   // The point that maps to `p`; none if the plane is flattened, as by a scale of 0.
   constexpr std::optional<Vec2> unmap(Vec2 p) const {

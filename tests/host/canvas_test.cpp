@@ -235,6 +235,68 @@ TEST_F(CanvasTest, AFittedCopyMeetsThePixelsOfAWindowBetweenTheTwoSets) {
   EXPECT_EQ(row[32 + 14] + row[32 + 15], 255) << "a filtered edge";
 }
 
+// A window that keeps its pixels from frame to frame has only what changed drawn again.
+TEST(PartlyDrawnFrames, LookAsTheyWouldDrawnWhole) {
+  constexpr int kWidth = 240, kHeight = 160;
+  SdlCanvas canvas{{kWidth, kHeight}, WindowMode::kOffscreen};
+  canvas.open("", {8, 8, 8, 8, 16, 8, 0});
+  const auto picture = [](int width, int height, const std::function<Uint32(int, int)>& colorAt) {
+    return std::make_shared<Picture>(width, height, [=](int y, std::span<Uint32> row) {
+      for (int x = 0; x < width; ++x) row[x] = colorAt(x, y);
+    });
+  };
+  const auto backdrop = picture(kWidth, kHeight, [](int x, int y) {
+    return kBlack | static_cast<Uint32>(x) << 16 | static_cast<Uint32>(y) << 8;
+  });
+  const auto otherBackdrop =
+      picture(kWidth, kHeight, [](int x, int) { return x % 3 ? kRed : kBlack; });
+  // A disc in a clear square, and a half-clear stripe with a wide clear border.
+  const auto disc = picture(20, 20, [](int x, int y) {
+    return (x - 10) * (x - 10) + (y - 10) * (y - 10) < 64 ? kWhite : kClear;
+  });
+  const auto stripe =
+      picture(64, 16, [](int x, int) { return x > 20 && x < 40 ? 0x80008000 : kClear; });
+  struct Shown {
+    const std::shared_ptr<Picture>* picture;
+    Affine place;
+    engine::Color tint{};
+  };
+  const auto at = [](float x, float y) { return Affine{.origin = {x, y}}; };
+  const Affine turned{{0.8f, 0.6f}, {-0.6f, 0.8f}, {120.3f, 40.7f}};
+  const std::vector<std::vector<Shown>> frames{
+      {{&backdrop, {}}, {&disc, at(10, 10)}, {&stripe, at(100, 50)}},
+      {{&backdrop, {}}, {&disc, at(12.5f, 10)}, {&stripe, at(100, 50)}},
+      {{&backdrop, {}}, {&disc, at(12.5f, 10)}, {&disc, at(40, 90)}, {&stripe, at(100, 50)}},
+      {{&backdrop, {}}, {&disc, at(12.5f, 10)}, {&stripe, at(100, 50)}},
+      {{&backdrop, {}}, {&stripe, at(5, 12)}, {&disc, at(12.5f, 10)}},
+      {{&backdrop, {}}, {&disc, at(12.5f, 10)}, {&stripe, at(5, 12)}},
+      {{&backdrop, {}}, {&disc, at(12.5f, 10)}, {&stripe, at(5, 12), {.alpha = 100}}},
+      {{&disc, at(12.5f, 10)}, {&stripe, at(5, 12)}},
+      {{&disc, at(30, 70)}, {&stripe, at(5, 12)}},
+      {{&backdrop, {}}, {&disc, turned}, {&stripe, turned}},
+      {{&backdrop, {}}, {&disc, turned}, {&stripe, turned}},
+      {{&backdrop, {}}, {&disc, {{1.7f, 0}, {0, 1.7f}, {200, 100}}}},
+      {{&otherBackdrop, {}}, {&disc, {{1.7f, 0}, {0, 1.7f}, {200, 100}}}},
+      {{&backdrop, {}}, {&disc, at(230, 150)}},
+  };
+  const auto frame = [&](const std::vector<Shown>& shown, bool whole) {
+    canvas.clear();
+    if (whole) canvas.forgetLastFrame();
+    for (const auto& [shownPicture, place, tint] : shown) {
+      canvas.draw(**shownPicture, Rect::of((*shownPicture)->size()), place, tint);
+    }
+    return canvas.readPixels();
+  };
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const Surface inParts = frame(frames[i], false), whole = frame(frames[i], true);
+    const auto bytes = [](const Surface& surface) {
+      return std::span(static_cast<const Uint8*>(surface->pixels),
+                       static_cast<std::size_t>(surface->pitch * surface->h));
+    };
+    EXPECT_TRUE(std::ranges::equal(bytes(inParts), bytes(whole))) << "frame " << i;
+  }
+}
+
 TEST(ShrinkerTest, EachPixelMadeIsTheMeanOfTheAreaThatItCovers) {
   // Three pixels to two: each made one covers one and a half.
   std::vector<std::vector<Uint32>> made;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "host/desktop/sdl_assets.h"
@@ -75,6 +76,40 @@ TEST(PictureSets, TheGamePlaysTheSameStepForStepWithEitherSet) {
           << " and " << large.size();
     }
   }
+}
+
+// A window that keeps its pixels from frame to frame has only what changed drawn again.
+TEST(PictureSets, EachStepDrawnInPartsLooksAsItWouldDrawnWhole) {
+  const Size screen = kDesignSize;
+  SdlCanvas canvas(screen, WindowMode::kOffscreen);
+  SdlAssets assets(assetDirectory(), [&] { return canvas.pixels(); });
+  Rig rig({.window = screen, .canvas = &canvas, .assets = &assets});
+  const auto frame = [&](bool whole) {
+    canvas.clear();
+    if (whole) canvas.forgetLastFrame();
+    rig.director.draw();
+    return canvas.readPixels();
+  };
+  // Most deeds are small moves of a finger. Frames are looked at after two deeds in a row out of
+  // each so many, so that changes both small and larger are drawn in parts.
+  constexpr int kDeedsBetweenLooks = 16;
+  int deeds = 0, steps = 0, differing = 0;
+  rig.afterEachDeed = [&](const Deed&) {
+    if (++deeds % kDeedsBetweenLooks > 1) return;
+    const Surface inParts = frame(false), whole = frame(true);
+    const auto bytes = [](const Surface& surface) {
+      return std::span(static_cast<const std::uint8_t*>(surface->pixels),
+                       static_cast<std::size_t>(surface->pitch * surface->h));
+    };
+    ++steps;
+    if (!std::ranges::equal(bytes(inParts), bytes(whole))) ++differing;
+  };
+  Driver driver(rig, std::nullopt);
+  const Board& board = *std::ranges::find(kBoards, "bedroom", &Board::name);
+  EXPECT_TRUE(driver.openBoard(board) && driver.playToLevelSelect()) << driver.trouble();
+  rig.afterEachDeed = nullptr;
+  EXPECT_GT(steps, 100);
+  EXPECT_EQ(differing, 0) << "of " << steps;
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ SDL_Color premultiplied(engine::Color color) {
 
 bool isUpright(const engine::Affine& map) { return map.xAxis.y == 0 && map.yAxis.x == 0; }
 bool isWhole(float pixels) { return std::abs(pixels - std::round(pixels)) < kSlack; }
+bool isSame(SDL_Point a, SDL_Point b) { return a.x == b.x && a.y == b.y; }
 
 void setFilter(SDL_Renderer& renderer, SDL_Texture& texture, SDL_ScaleMode filter) {
   if (SDL_ScaleMode now{}; SDL_GetTextureScaleMode(&texture, &now) == 0 && now == filter) return;
@@ -91,6 +92,10 @@ SdlCanvas::SdlCanvas(engine::Size screen, WindowMode mode)
   keepFreedMemory();
 }
 
+SdlCanvas::~SdlCanvas() {
+  if (renderer_) SDL_DelEventWatch(&SdlCanvas::noteWindowEvent, this);
+}
+
 engine::Size SdlCanvas::open(std::string_view title, const engine::GlAttributes& attributes) {
   if (renderer_) return screen_;
   const int width = static_cast<int>(screen_.width), height = static_cast<int>(screen_.height);
@@ -103,9 +108,25 @@ engine::Size SdlCanvas::open(std::string_view title, const engine::GlAttributes&
   }
   if (!renderer_) throw SdlError("cannot draw with OpenGL: install libgl1-mesa-dri");
   SDL_RenderSetLogicalSize(renderer_.get(), width, height);
+  // An offscreen window is a pixel buffer, which a present leaves as it is.
+  if (mode_ != WindowMode::kOffscreen) copier_ = BackBufferCopier::find();
+  keepsPixels_ = copier_ || mode_ == WindowMode::kOffscreen;
+  SDL_AddEventWatch(&SdlCanvas::noteWindowEvent, this);
   textures_.emplace(*renderer_);
   warmUp();
   return screen_;
+}
+
+// What other windows covered, and a resized window, has lost its pixels.
+int SdlCanvas::noteWindowEvent(void* canvas, SDL_Event* event) {
+  auto& self = *static_cast<SdlCanvas*>(canvas);
+  if (event->type == SDL_WINDOWEVENT &&
+      event->window.windowID == SDL_GetWindowID(self.window_.get()) &&
+      (event->window.event == SDL_WINDOWEVENT_EXPOSED ||
+       event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+    self.forgetLastFrame();
+  }
+  return 0;
 }
 
 // Without a GPU the driver compiles code for each way of drawing when it first meets it, which
@@ -117,6 +138,7 @@ void SdlCanvas::warmUp() {
     draw(*picture, engine::Rect::of(picture->size()), {{scale, 0}, {0, scale}}, {});
   };
   constexpr Uint32 kBlack = 0xff000000, kShade = 0x80000000;
+  clear();
   sample(kShade, 2);
   sample(kBlack, 1);
   sample(kBlack, 2);
@@ -145,19 +167,47 @@ bool SdlCanvas::hidesAll(const Stroke& stroke) const {
          box.contains({screen_.width, screen_.height}) && stroke.isOpaque();
 }
 
-void SdlCanvas::addPatches(const Stroke& stroke) {
-  if (!stroke.picture) return patches_.push_back({&stroke});
+void SdlCanvas::measure(Stroke& stroke) const {
+  if (!stroke.picture) {
+    stroke.box = engine::Rect::of(screen_);
+    return;
+  }
   const float scale = std::sqrt(std::abs(stroke.toScreen.determinant())) * zoom_;
   const engine::Vec2 axes{std::hypot(stroke.toScreen.xAxis.x, stroke.toScreen.xAxis.y) * zoom_,
                           std::hypot(stroke.toScreen.yAxis.x, stroke.toScreen.yAxis.y) * zoom_};
-  const Level& level = stroke.picture->levelFor(scale, axes);
+  stroke.level = &stroke.picture->levelFor(scale, axes);
+  const engine::Rect inked = stroke.level->ink.overlap(stroke.part);
+  stroke.box = inked.width() > 0 && inked.height() > 0 ? stroke.toScreen(inked) : engine::Rect{};
+}
+
+// Whatever lies outside the boxes of the strokes that came, went or changed is as it was.
+Damage SdlCanvas::changesSinceShown() const {
+  // Filtering reaches a pixel past a box, and the area clipped to may lose a part of one.
+  Damage changes(screen_, 2 / std::min(zoom_, 1.f));
+  if (!keepsPixels_ || wholeFrameDue_ || zoom_ != shownZoom_ ||
+      !isSame(windowPixels_, shownPixels_)) {
+    changes.addAll();
+    return changes;
+  }
+  forEachUnpaired<Stroke>(
+      shown_, strokes_, [](const Stroke& a, const Stroke& b) { return a.drawsAsDoes(b); },
+      [&](const Stroke& stroke) {
+        if (stroke.box.width() > 0 && stroke.box.height() > 0) changes.add(stroke.box);
+      });
+  if (changes.isMostOfTheScreen()) changes.addAll();
+  return changes;
+}
+
+void SdlCanvas::addPatches(const Stroke& stroke, std::size_t area, const engine::Rect& within) {
+  if (!stroke.picture) return patches_.push_back({&stroke, area});
+  const Level& level = *stroke.level;
   const engine::Rect inked = level.ink.overlap(stroke.part);
   for (const Tile& tile : level.tiles) {
     const engine::Rect part = inked.overlap(tile.place);
     if (part.width() <= 0 || part.height() <= 0) continue;
-    if (!stroke.toScreen(part).intersects(engine::Rect::of(screen_))) continue;
+    if (!stroke.toScreen(part).intersects(within)) continue;
     textures_->keep(tile);
-    patches_.push_back({&stroke, &tile, part, level.unit});
+    patches_.push_back({&stroke, area, &tile, part, level.unit});
   }
 }
 
@@ -173,26 +223,76 @@ bool SdlCanvas::meetsPixels(const Patch& patch) const {
 }
 
 void SdlCanvas::paintStrokes() {
+  const bool isFirst = !std::exchange(framePainted_, true);
+  if (!isFirst && strokes_.empty()) return;
   const auto backdrop = std::find_if(strokes_.rbegin(), strokes_.rend(),
                                      [&](const Stroke& stroke) { return hidesAll(stroke); });
-  if (backdrop != strokes_.rend()) strokes_.erase(strokes_.begin(), backdrop.base() - 1);
-  // Without a GPU, clearing a large window costs half as much as filling it.
-  if (std::exchange(clearDue_, false) && (backdrop == strokes_.rend() || !fillsWindow())) {
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_.get());
+  const bool hasBackdrop = backdrop != strokes_.rend();
+  if (hasBackdrop) {
+    strokes_.erase(strokes_.begin(), backdrop.base() - 1);
+    painted_.clear();
   }
+  for (Stroke& stroke : strokes_) measure(stroke);
+  if (!unshown_) unshown_.emplace(screen_, 0.f);
 
+  const engine::Rect whole = engine::Rect::of(screen_);
+  if (!isFirst) {
+    // Over what the frame has painted already.
+    paintAreas(std::span(&whole, 1), false);
+    unshown_->addAll();
+  } else if (const Damage changes = changesSinceShown();
+             changes.areas().size() == 1 && changes.areas().front() == whole) {
+    wholeFrameDue_ = false;
+    // Without a GPU, clearing a large window costs half as much as filling it.
+    if (!hasBackdrop || !fillsWindow()) {
+      SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+      SDL_RenderClear(renderer_.get());
+    }
+    paintAreas(std::span(&whole, 1), false);
+    unshown_->addAll();
+  } else {
+    paintAreas(changes.areas(), !hasBackdrop);
+    for (const engine::Rect& area : changes.areas()) unshown_->add(area);
+  }
+  painted_.insert(painted_.end(), std::make_move_iterator(strokes_.begin()),
+                  std::make_move_iterator(strokes_.end()));
+  strokes_.clear();
+}
+
+// Each area is cleared to black first if need be. Only a part of the window is clipped to.
+void SdlCanvas::paintAreas(std::span<const engine::Rect> areas, bool clearFirst) {
   textures_->beginFrame();
-  for (const Stroke& stroke : strokes_) addPatches(stroke);
+  for (std::size_t area = 0; area < areas.size(); ++area) {
+    for (const Stroke& stroke : strokes_) {
+      if (stroke.box.intersects(areas[area])) addPatches(stroke, area, areas[area]);
+    }
+  }
   // All before any is drawn: writing to a texture has to wait for what is drawn from it.
   for (Patch& patch : patches_) {
     if (patch.tile) patch.cell = textures_->cellOf(*patch.tile);
   }
-  for (const Patch& patch : patches_) {
-    patch.tile ? paintTile(patch) : paintCover(patch.stroke->tint);
+  const bool isWholeScreen = areas.size() == 1 && areas.front() == engine::Rect::of(screen_);
+  auto patch = patches_.begin();
+  for (std::size_t area = 0; area < areas.size(); ++area) {
+    clip(isWholeScreen ? nullptr : &areas[area]);
+    if (clearFirst) paintCover({0, 0, 0, SDL_ALPHA_OPAQUE});
+    for (; patch != patches_.end() && patch->area == area; ++patch) {
+      patch->tile ? paintTile(*patch) : paintCover(patch->stroke->tint);
+    }
   }
+  clip(nullptr);
   patches_.clear();
-  strokes_.clear();
+}
+
+void SdlCanvas::clip(const engine::Rect* area) {
+  if (!area) {
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
+    return;
+  }
+  // The screen's units, from the top left.
+  const SDL_Rect units{static_cast<int>(area->left), static_cast<int>(screen_.height - area->top),
+                       static_cast<int>(area->width()), static_cast<int>(area->height())};
+  SDL_RenderSetClipRect(renderer_.get(), &units);
 }
 
 void SdlCanvas::paintTile(const Patch& patch) {
@@ -228,9 +328,15 @@ void SdlCanvas::paintCover(engine::Color color) {
 }
 
 void SdlCanvas::clear() {
+  if (std::exchange(framePainted_, false)) {
+    shown_ = std::exchange(painted_, {});
+    shownZoom_ = zoom_;
+    shownPixels_ = windowPixels_;
+  }
   strokes_.clear();
-  clearDue_ = true;
+  painted_.clear();
   SDL_RenderGetScale(renderer_.get(), &zoom_, nullptr);
+  windowPixels_ = pixels();
 }
 
 // Whether the screen covers every pixel of the window, with no bars beside it.
@@ -240,9 +346,47 @@ bool SdlCanvas::fillsWindow() const {
          window.y == static_cast<int>(screen_.height);
 }
 
+// Around what SDL fills of an area clipped to, from the window's bottom left.
+SDL_Rect SdlCanvas::windowPixelsOf(const engine::Rect& area) const {
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window_.get(), &windowWidth, &windowHeight);
+  const float density = windowWidth > 0 ? static_cast<float>(windowPixels_.x) / windowWidth : 1;
+  const auto toPixels = [&](float x, float y) {
+    int windowX = 0, windowY = 0;
+    SDL_RenderLogicalToWindow(renderer_.get(), x, screen_.height - y, &windowX, &windowY);
+    return engine::Vec2{
+        static_cast<float>(windowX) * density,
+        static_cast<float>(windowPixels_.y) - static_cast<float>(windowY) * density};
+  };
+  const engine::Vec2 low = toPixels(area.left, area.bottom), high = toPixels(area.right, area.top);
+  SDL_Rect pixels{static_cast<int>(std::floor(low.x)) - 1, static_cast<int>(std::floor(low.y)) - 1,
+                  0, 0};
+  pixels.w = static_cast<int>(std::ceil(high.x)) + 1 - pixels.x;
+  pixels.h = static_cast<int>(std::ceil(high.y)) + 1 - pixels.y;
+  const SDL_Rect window{0, 0, windowPixels_.x, windowPixels_.y};
+  SDL_IntersectRect(&pixels, &window, &pixels);
+  return pixels;
+}
+
 void SdlCanvas::present() {
   paintStrokes();
-  SDL_RenderPresent(renderer_.get());
+  // X's GL learns of a new size of the window only from a swap, and it then keeps its pixels only
+  // where the driver promises it.
+  const bool isResized = !isSame(windowPixels_, presentedPixels_);
+  presentedPixels_ = windowPixels_;
+  if (!copier_ || isResized) {
+    SDL_RenderPresent(renderer_.get());
+    if (copier_) forgetLastFrame();
+  } else {
+    SDL_RenderFlush(renderer_.get());
+    if (unshown_ && unshown_->areas().size() == 1 &&
+        unshown_->areas().front() == engine::Rect::of(screen_)) {
+      copier_->show({0, 0, windowPixels_.x, windowPixels_.y});
+    } else if (unshown_) {
+      for (const engine::Rect& area : unshown_->areas()) copier_->show(windowPixelsOf(area));
+    }
+  }
+  unshown_.reset();
 }
 
 Surface SdlCanvas::readPixels() {

@@ -1,11 +1,14 @@
 // The game's screen, scaled into a window with its shape kept.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/ports/canvas.h"
+#include "host/desktop/back_buffer.h"
+#include "host/desktop/damage.h"
 #include "host/desktop/picture.h"
 #include "host/desktop/texture_store.h"
 
@@ -17,6 +20,9 @@ enum class WindowMode { kWindowed, kFullscreen, kOffscreen };
 class SdlCanvas final : public engine::Canvas {
  public:
   SdlCanvas(engine::Size screen, WindowMode mode);
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+  ~SdlCanvas() override;
 
   engine::Size open(std::string_view title, const engine::GlAttributes& attributes) override;
   void draw(const engine::Texture& texture, const engine::Rect& part,
@@ -27,10 +33,13 @@ class SdlCanvas final : public engine::Canvas {
   SDL_Point pixels() const;
 
   // A frame is `clear`, some drawing, and then `present` or `readPixels`. The window is cleared to
-  // black unless a picture hides all of it.
+  // black unless a picture hides all of it. Where it keeps its pixels from one frame to the next,
+  // only the parts that differ from the last frame are drawn, and shown.
   void clear();
   void present();
   Surface readPixels();
+  // The next frame is drawn and shown whole.
+  void forgetLastFrame() { wholeFrameDue_ = true; }
 
  private:
   // Something to draw: a part of a picture, or without one a colour over the whole screen.
@@ -39,27 +48,42 @@ class SdlCanvas final : public engine::Canvas {
     engine::Rect part;
     engine::Affine toScreen;
     engine::Color tint;
+    // Known once it is painted: the copy of the picture drawn, and a box on the screen around
+    // all that it changes.
+    const Level* level = nullptr;
+    engine::Rect box{};
 
     bool isOpaque() const { return tint.alpha == SDL_ALPHA_OPAQUE && picture->isOpaque(); }
+    bool drawsAsDoes(const Stroke& other) const {
+      return picture == other.picture && part == other.part && toScreen == other.toScreen &&
+             tint == other.tint;
+    }
   };
 
-  // What one tile adds to a stroke. A cover has no tile.
+  // What one tile adds to a stroke within one area of the screen. A cover has no tile.
   struct Patch {
     const Stroke* stroke;
+    std::size_t area;
     const Tile* tile = nullptr;
     engine::Rect part;
     engine::Vec2 unit{1, 1};
     TextureStore::Cell cell{};
   };
 
+  static int noteWindowEvent(void* canvas, SDL_Event* event);
   void warmUp();
   bool hidesAll(const Stroke& stroke) const;
   bool fillsWindow() const;
-  void addPatches(const Stroke& stroke);
+  void measure(Stroke& stroke) const;
+  Damage changesSinceShown() const;
+  void addPatches(const Stroke& stroke, std::size_t area, const engine::Rect& within);
   bool meetsPixels(const Patch& patch) const;
   void paintStrokes();
+  void paintAreas(std::span<const engine::Rect> areas, bool clearFirst);
   void paintTile(const Patch& patch);
   void paintCover(engine::Color color);
+  void clip(const engine::Rect* area);
+  SDL_Rect windowPixelsOf(const engine::Rect& area) const;
 
   engine::Size screen_;
   WindowMode mode_;
@@ -67,13 +91,26 @@ class SdlCanvas final : public engine::Canvas {
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   std::optional<TextureStore> textures_;
+  // Shows parts of the window, which then keeps its pixels. An offscreen window keeps them too.
+  std::optional<BackBufferCopier> copier_;
+  bool keepsPixels_ = false;
   // They wait for the end of the frame, as a later one may hide them.
   std::vector<Stroke> strokes_;
   std::vector<Patch> patches_;
-  // Until the first strokes of a frame are painted.
-  bool clearDue_ = false;
-  // Pixels of the window to one of the screen.
+  // What the frame has painted so far, and what the last one painted.
+  std::vector<Stroke> painted_;
+  std::vector<Stroke> shown_;
+  bool framePainted_ = false;
+  std::atomic<bool> wholeFrameDue_ = true;
+  // Painted since the window was last presented.
+  std::optional<Damage> unshown_;
+  // Pixels of the window to one of the screen, and the window's size, in this frame and in the
+  // last one.
   float zoom_ = 1;
+  SDL_Point windowPixels_{};
+  float shownZoom_ = 0;
+  SDL_Point shownPixels_{};
+  SDL_Point presentedPixels_{};
 };
 
 }  // namespace host

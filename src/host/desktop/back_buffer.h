@@ -1,0 +1,33 @@
+// Showing a part of the window at a time. Drawing without a GPU fills each pixel in turn, so a
+// frame that redraws only what changed, and shows only that, costs a small share of a whole one.
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+
+namespace host {
+
+// Copies parts of the window's back buffer to the screen, where X's GL can, and draws without a
+// GPU. The back buffer then keeps its pixels from frame to frame, as a swap would not promise.
+class BackBufferCopier {
+ public:
+  // Asks the GL context that is current.
+  static std::optional<BackBufferCopier> find();
+
+  // In the window's pixels from its bottom left.
+  void show(const SDL_Rect& pixels) const;
+
+ private:
+  struct Display;
+  using Copy = void (*)(Display*, unsigned long drawable, int x, int y, int width, int height);
+
+  BackBufferCopier(Display* display, unsigned long drawable, Copy copy)
+      : display_(display), drawable_(drawable), copy_(copy) {}
+
+  Display* display_;
+  unsigned long drawable_;
+  Copy copy_;
+};
+
+}  // namespace host

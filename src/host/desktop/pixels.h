@@ -10,7 +10,9 @@
 
 namespace host {
 
-inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+// Red in the lowest byte, alpha in the highest. Without a GPU, textures take this order several
+// times faster than any other.
+inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
 
 // Multiplies the colours by their alpha. Returns whether every pixel is opaque.
 bool premultiply(std::span<Uint32> row);

@@ -51,7 +51,6 @@ class PngReader {
     png_set_scale_16(png_);
     png_set_gray_to_rgb(png_);
     png_set_add_alpha(png_, SDL_ALPHA_OPAQUE, PNG_FILLER_AFTER);
-    png_set_bgr(png_);
     return png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE;
   }
 

@@ -81,12 +81,14 @@ std::shared_ptr<const engine::Texture> SdlAssets::renderText(std::string_view te
     if (!designSize) return nullptr;
     size = {designSize->x * density, designSize->y * density};
   }
-  const std::shared_ptr<SDL_Surface> line =
+  const Surface blended =
       renderOutlined(*font, text, style.color, style.outlineWidth * density, style.outlineColor);
+  if (!blended) return nullptr;
+  const std::shared_ptr<SDL_Surface> line(SDL_ConvertSurfaceFormat(blended.get(), kPixelFormat, 0),
+                                          SDL_FreeSurface);
   if (!line) return nullptr;
   if (density == 1) size = {line->w, line->h};
   const SDL_Point shift{(size.x - line->w) / 2, (size.y - line->h) / 2};
-  // Blended text comes in `kPixelFormat`.
   const auto rows = [line, shift](int y, std::span<Uint32> row) {
     std::ranges::fill(row, 0);
     const int from = y - shift.y;

@@ -198,17 +198,22 @@ Damage SdlCanvas::changesSinceShown() const {
   return changes;
 }
 
-void SdlCanvas::addPatches(const Stroke& stroke, std::size_t area, const engine::Rect& within) {
-  if (!stroke.picture) return patches_.push_back({&stroke, area});
+// Calls `visit` with each tile of the stroke that shows within a box of the screen, and its part.
+void SdlCanvas::forEachTile(const Stroke& stroke, const engine::Rect& within, const auto& visit) {
   const Level& level = *stroke.level;
   const engine::Rect inked = level.ink.overlap(stroke.part);
   for (const Tile& tile : level.tiles) {
     const engine::Rect part = inked.overlap(tile.place);
     if (part.width() <= 0 || part.height() <= 0) continue;
-    if (!stroke.toScreen(part).intersects(within)) continue;
-    textures_->keep(tile);
-    patches_.push_back({&stroke, area, &tile, part, level.unit});
+    if (stroke.toScreen(part).intersects(within)) visit(tile, part);
   }
+}
+
+void SdlCanvas::addPatches(const Stroke& stroke, std::size_t area, const engine::Rect& within) {
+  if (!stroke.picture) return patches_.push_back({&stroke, area});
+  forEachTile(stroke, within, [&](const Tile& tile, const engine::Rect& part) {
+    patches_.push_back({&stroke, area, &tile, part, stroke.level->unit});
+  });
 }
 
 // Whether each pixel of the copy falls on one of the window's. It then needs no filter, which
@@ -261,13 +266,26 @@ void SdlCanvas::paintStrokes() {
 
 // Each area is cleared to black first if need be. Only a part of the window is clipped to.
 void SdlCanvas::paintAreas(std::span<const engine::Rect> areas, bool clearFirst) {
+  // What is on the screen stays in the textures, whether it is drawn again or not.
   textures_->beginFrame();
+  const engine::Rect screen = engine::Rect::of(screen_);
+  for (const Stroke& stroke : strokes_) {
+    if (stroke.picture) {
+      forEachTile(stroke, screen,
+                  [&](const Tile& tile, const engine::Rect&) { textures_->keep(tile); });
+    }
+  }
   for (std::size_t area = 0; area < areas.size(); ++area) {
     for (const Stroke& stroke : strokes_) {
       if (stroke.box.intersects(areas[area])) addPatches(stroke, area, areas[area]);
     }
   }
   // All before any is drawn: writing to a texture has to wait for what is drawn from it.
+  tilesDrawn_.clear();
+  for (const Patch& patch : patches_) {
+    if (patch.tile) tilesDrawn_.push_back(patch.tile);
+  }
+  textures_->bring(tilesDrawn_);
   for (Patch& patch : patches_) {
     if (patch.tile) patch.cell = textures_->cellOf(*patch.tile);
   }

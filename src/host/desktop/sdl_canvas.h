@@ -76,6 +76,7 @@ class SdlCanvas final : public engine::Canvas {
   bool fillsWindow() const;
   void measure(Stroke& stroke) const;
   Damage changesSinceShown() const;
+  static void forEachTile(const Stroke& stroke, const engine::Rect& within, const auto& visit);
   void addPatches(const Stroke& stroke, std::size_t area, const engine::Rect& within);
   bool meetsPixels(const Patch& patch) const;
   void paintStrokes();
@@ -97,6 +98,7 @@ class SdlCanvas final : public engine::Canvas {
   // They wait for the end of the frame, as a later one may hide them.
   std::vector<Stroke> strokes_;
   std::vector<Patch> patches_;
+  std::vector<const Tile*> tilesDrawn_;
   // What the frame has painted so far, and what the last one painted.
   std::vector<Stroke> painted_;
   std::vector<Stroke> shown_;

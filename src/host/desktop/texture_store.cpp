@@ -7,6 +7,7 @@ namespace {
 
 // Enough for the fullest screen of the game.
 constexpr int kFirstPages = 6;
+constexpr std::size_t kBatch = 32;
 
 }  // namespace
 
@@ -30,17 +31,32 @@ void TextureStore::keep(const Tile& tile) {
   }
 }
 
-TextureStore::Cell TextureStore::cellOf(const Tile& tile) {
-  if (const auto found = cellOfTile_.find(tile.id); found != cellOfTile_.end()) {
-    return cells_[found->second];
+void TextureStore::bring(std::span<const Tile* const> tiles) {
+  arriving_.clear();
+  for (const Tile* tile : tiles) {
+    if (cellOfTile_.contains(tile->id)) continue;
+    const std::size_t index = vacateCell();
+    cellOfTile_[tile->id] = index;
+    cells_[index].tile = tile->id;
+    cells_[index].lastFrame = frame_;
+    arriving_.emplace_back(tile, index);
   }
-  const std::size_t index = vacateCell();
-  cellOfTile_[tile.id] = index;
-  Cell& cell = cells_[index];
-  cell.tile = tile.id;
-  cell.lastFrame = frame_;
-  tile.unpackInto(*cell.page, cell.corner);
-  return cell;
+  unpacked_.resize(kBatch * kTilePixels);
+  const auto room = [&](std::size_t i) {
+    return std::span(unpacked_).subspan(i * kTilePixels).first<kTilePixels>();
+  };
+  for (std::size_t first = 0; first < arriving_.size(); first += kBatch) {
+    const auto batch =
+        std::span(arriving_).subspan(first).first(std::min(kBatch, arriving_.size() - first));
+    crew_.run(batch.size(), [&](std::size_t i) { batch[i].first->unpack(room(i)); });
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      const auto& [tile, index] = batch[i];
+      const Cell& cell = cells_[index];
+      const SDL_Rect target{cell.corner.x, cell.corner.y, tile->width, tile->height};
+      SDL_UpdateTexture(cell.page, &target, room(i).data(),
+                        tile->width * static_cast<int>(sizeof(Uint32)));
+    }
+  }
 }
 
 std::size_t TextureStore::vacateCell() {

@@ -3,9 +3,11 @@
 // times as much as filling it.
 #pragma once
 
+#include <span>
 #include <unordered_map>
 #include <vector>
 
+#include "host/desktop/crew.h"
 #include "host/desktop/tiles.h"
 
 namespace host {
@@ -24,11 +26,14 @@ class TextureStore {
   // Throws if the renderer cannot hold the textures.
   explicit TextureStore(SDL_Renderer& renderer);
 
-  // A frame begins by naming all that it will draw, so that none of it has to make room.
+  // A frame begins by naming all that is on the screen, so that none of it has to make room.
   void beginFrame() { ++frame_; }
   void keep(const Tile& tile);
-  // Unpacks the tile if need be. A frame that needs more cells than there are gets more.
-  Cell cellOf(const Tile& tile);
+  // Unpacks the tiles that no cell holds, on several threads. A frame that needs more cells than
+  // there are gets more.
+  void bring(std::span<const Tile* const> tiles);
+  // Where a tile that was brought lies.
+  Cell cellOf(const Tile& tile) const { return cells_[cellOfTile_.at(tile.id)]; }
 
  private:
   void addPage();
@@ -39,6 +44,10 @@ class TextureStore {
   std::vector<Cell> cells_;
   std::unordered_map<std::uint64_t, std::size_t> cellOfTile_;
   long frame_ = 0;
+  // Tiles are unpacked a batch at a time, and then taken into their textures.
+  Crew crew_{3};
+  std::vector<std::pair<const Tile*, std::size_t>> arriving_;
+  std::vector<Uint32> unpacked_;
 };
 
 }  // namespace host

@@ -12,9 +12,9 @@ namespace {
 constexpr int kBothRims = 2 * kTileRim;
 constexpr int kTileSide = kTileSideWithRim - kBothRims;
 constexpr int kPixelBytes = sizeof(Uint32);
-constexpr int kTileBytes = kTileSideWithRim * kTileSideWithRim * kPixelBytes;
+constexpr int kTileBytes = kTilePixels * kPixelBytes;
 
-using TilePixels = std::array<Uint32, kTileBytes / kPixelBytes>;
+using TilePixels = std::array<Uint32, kTilePixels>;
 
 bool isInked(Uint32 pixel) { return pixel != 0; }
 
@@ -27,12 +27,9 @@ std::vector<char> pack(std::span<const Uint32> pixels) {
 
 }  // namespace
 
-void Tile::unpackInto(SDL_Texture& texture, SDL_Point corner) const {
-  TilePixels pixels;
+void Tile::unpack(std::span<Uint32, kTilePixels> pixels) const {
   LZ4_decompress_safe(packed.data(), reinterpret_cast<char*>(pixels.data()),
                       static_cast<int>(packed.size()), kTileBytes);
-  const SDL_Rect target{corner.x, corner.y, width, height};
-  SDL_UpdateTexture(&texture, &target, pixels.data(), width * kPixelBytes);
 }
 
 TileCutter::TileCutter(std::span<Level> levels, int width, int height, int density)

@@ -15,10 +15,11 @@ namespace host {
 // A tile has a rim of its neighbours' pixels, so that the filter shows no seam between them.
 inline constexpr int kTileRim = 1;
 inline constexpr int kTileSideWithRim = 128;
+inline constexpr std::size_t kTilePixels = kTileSideWithRim * kTileSideWithRim;
 
 struct Tile {
-  // Writes it, rim included, to a texture with its top-left corner at `corner`.
-  void unpackInto(SDL_Texture& texture, SDL_Point corner) const;
+  // Its pixels, rim included, row after row of `width`.
+  void unpack(std::span<Uint32, kTilePixels> pixels) const;
 
   std::uint64_t id;  // Never used twice.
   // Without the rim, in the picture's units from the bottom left.

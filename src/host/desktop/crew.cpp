@@ -1,0 +1,51 @@
+#include "host/desktop/crew.h"
+
+namespace host {
+
+Crew::Crew(int helpers) {
+  for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { help(); });
+}
+
+Crew::~Crew() {
+  {
+    const std::lock_guard lock(mutex_);
+    ending_ = true;
+  }
+  jobArrived_.notify_all();
+  for (std::thread& helper : helpers_) helper.join();
+}
+
+void Crew::run(std::size_t count, const std::function<void(std::size_t)>& work) {
+  std::unique_lock lock(mutex_);
+  work_ = &work;
+  next_ = 0;
+  count_ = count;
+  ++job_;
+  jobArrived_.notify_all();
+  workThrough(lock);
+  jobDone_.wait(lock, [&] { return busy_ == 0; });
+  work_ = nullptr;
+}
+
+void Crew::help() {
+  std::unique_lock lock(mutex_);
+  for (long seen = 0;;) {
+    jobArrived_.wait(lock, [&] { return ending_ || job_ != seen; });
+    if (ending_) return;
+    seen = job_;
+    workThrough(lock);
+  }
+}
+
+void Crew::workThrough(std::unique_lock<std::mutex>& lock) {
+  ++busy_;
+  while (next_ < count_) {
+    const std::size_t item = next_++;
+    lock.unlock();
+    (*work_)(item);
+    lock.lock();
+  }
+  if (--busy_ == 0) jobDone_.notify_all();
+}
+
+}  // namespace host

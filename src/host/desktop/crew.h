@@ -1,0 +1,40 @@
+// A few threads that share out the items of one job with the thread that asks for it.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace host {
+
+class Crew {
+ public:
+  explicit Crew(int helpers);
+  Crew(const Crew&) = delete;
+  Crew& operator=(const Crew&) = delete;
+  ~Crew();
+
+  // Calls `work` once with each number below `count`, in no order, and returns when all are done.
+  void run(std::size_t count, const std::function<void(std::size_t)>& work);
+
+ private:
+  void help();
+  // Takes the next items while there are any. Called with the lock held, and returns with it.
+  void workThrough(std::unique_lock<std::mutex>& lock);
+
+  std::mutex mutex_;
+  std::condition_variable jobArrived_;
+  std::condition_variable jobDone_;
+  const std::function<void(std::size_t)>* work_ = nullptr;
+  std::size_t next_ = 0;
+  std::size_t count_ = 0;
+  std::size_t busy_ = 0;
+  long job_ = 0;
+  bool ending_ = false;
+  std::vector<std::thread> helpers_;
+};
+
+}  // namespace host

@@ -125,6 +125,7 @@ void Picture::prepare() const {
       if (shrinker) shrinker->addRow(row);
     }
   });
+  isPrepared_.store(true, std::memory_order_release);
 }
 
 // This thread decodes; the tiles are cut on one lane and the fitted copy shrunk on another, from

@@ -1,6 +1,7 @@
 // A picture whose size is known at once, and whose pixels are worked out later, on any thread.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -42,6 +43,8 @@ class Picture final : public engine::Texture, public std::enable_shared_from_thi
 
   // Works the pixels out, or waits for the thread that is at it. The two below do so too.
   void prepare() const;
+  // Whether that is done, without waiting.
+  bool isPrepared() const { return isPrepared_.load(std::memory_order_acquire); }
   bool isOpaque() const;
   // The copy to draw when one unit of the picture covers `scale` pixels of the window, or `axes`
   // pixels along each of its sides.
@@ -57,6 +60,7 @@ class Picture final : public engine::Texture, public std::enable_shared_from_thi
   SDL_Point fitted_{};
   mutable RowSource source_;
   mutable std::once_flag prepared_;
+  mutable std::atomic<bool> isPrepared_ = false;
   mutable std::vector<Level> levels_;
   mutable Level fit_;
   mutable bool opaque_ = true;

@@ -112,7 +112,7 @@ engine::Size SdlCanvas::open(std::string_view title, const engine::GlAttributes&
   if (mode_ != WindowMode::kOffscreen) copier_ = BackBufferCopier::find();
   keepsPixels_ = copier_ || mode_ == WindowMode::kOffscreen;
   SDL_AddEventWatch(&SdlCanvas::noteWindowEvent, this);
-  textures_.emplace(*renderer_);
+  textures_.emplace(*renderer_, crew_);
   warmUp();
   return screen_;
 }
@@ -165,6 +165,18 @@ bool SdlCanvas::hidesAll(const Stroke& stroke) const {
   const engine::Rect box = stroke.toScreen(stroke.part).grown(kSlack);
   return stroke.picture && isUpright(stroke.toScreen) && box.contains({0, 0}) &&
          box.contains({screen_.width, screen_.height}) && stroke.isOpaque();
+}
+
+// Side by side, as a new scene's first frame may need several.
+void SdlCanvas::prepareAll() {
+  unprepared_.clear();
+  for (const Stroke& stroke : strokes_) {
+    if (stroke.picture && !stroke.picture->isPrepared())
+      unprepared_.push_back(stroke.picture.get());
+  }
+  if (unprepared_.size() > 1) {
+    crew_.run(unprepared_.size(), [&](std::size_t i) { unprepared_[i]->prepare(); });
+  }
 }
 
 void SdlCanvas::measure(Stroke& stroke) const {
@@ -237,6 +249,7 @@ void SdlCanvas::paintStrokes() {
     strokes_.erase(strokes_.begin(), backdrop.base() - 1);
     painted_.clear();
   }
+  prepareAll();
   for (Stroke& stroke : strokes_) measure(stroke);
   if (!unshown_) unshown_.emplace(screen_, 0.f);
 

@@ -74,6 +74,7 @@ class SdlCanvas final : public engine::Canvas {
   void warmUp();
   bool hidesAll(const Stroke& stroke) const;
   bool fillsWindow() const;
+  void prepareAll();
   void measure(Stroke& stroke) const;
   Damage changesSinceShown() const;
   static void forEachTile(const Stroke& stroke, const engine::Rect& within, const auto& visit);
@@ -91,6 +92,7 @@ class SdlCanvas final : public engine::Canvas {
   Subsystem video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  Crew crew_{3};
   std::optional<TextureStore> textures_;
   // Shows parts of the window, which then keeps its pixels. An offscreen window keeps them too.
   std::optional<BackBufferCopier> copier_;
@@ -99,6 +101,7 @@ class SdlCanvas final : public engine::Canvas {
   std::vector<Stroke> strokes_;
   std::vector<Patch> patches_;
   std::vector<const Tile*> tilesDrawn_;
+  std::vector<const Picture*> unprepared_;
   // What the frame has painted so far, and what the last one painted.
   std::vector<Stroke> painted_;
   std::vector<Stroke> shown_;

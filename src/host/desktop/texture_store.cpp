@@ -11,7 +11,7 @@ constexpr std::size_t kBatch = 32;
 
 }  // namespace
 
-TextureStore::TextureStore(SDL_Renderer& renderer) : renderer_(renderer) {
+TextureStore::TextureStore(SDL_Renderer& renderer, Crew& crew) : renderer_(renderer), crew_(crew) {
   for (int i = 0; i < kFirstPages; ++i) addPage();
 }
 

@@ -23,8 +23,8 @@ class TextureStore {
     long lastFrame = 0;
   };
 
-  // Throws if the renderer cannot hold the textures.
-  explicit TextureStore(SDL_Renderer& renderer);
+  // Throws if the renderer cannot hold the textures. Tiles are unpacked with the crew's help.
+  TextureStore(SDL_Renderer& renderer, Crew& crew);
 
   // A frame begins by naming all that is on the screen, so that none of it has to make room.
   void beginFrame() { ++frame_; }
@@ -45,7 +45,7 @@ class TextureStore {
   std::unordered_map<std::uint64_t, std::size_t> cellOfTile_;
   long frame_ = 0;
   // Tiles are unpacked a batch at a time, and then taken into their textures.
-  Crew crew_{3};
+  Crew& crew_;
   std::vector<std::pair<const Tile*, std::size_t>> arriving_;
   std::vector<Uint32> unpacked_;
 };

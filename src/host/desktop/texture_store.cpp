@@ -7,7 +7,8 @@ namespace {
 
 // Enough for the fullest screen of the game.
 constexpr int kFirstPages = 6;
-constexpr std::size_t kBatch = 32;
+// A few for each thread, in little memory.
+constexpr std::size_t kBatch = 8;
 
 }  // namespace
 

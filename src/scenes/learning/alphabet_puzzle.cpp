@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/asset_cache.h"
 #include "scenes/mechanics/probe.h"
 
 namespace sparkle::learning {
@@ -63,6 +64,7 @@ AlphabetPuzzle::AlphabetPuzzle(Game& game) : SceneBase(game, kTraits) {
   object_ = &add(kObject);
   spelling_ = &add(kSpelling);
   FingerProbe = &add(fingerProbe(kHitBoxScale));
+  readyLetter(kLetterA);
 }
 
 void AlphabetPuzzle::start() {
@@ -86,6 +88,19 @@ void AlphabetPuzzle::ToolTrue() {
     parts_[i].PartThumb->run(grow);
     parts_[i].PartTarget->setPosition(at(letter().targets[i]));
     parts_[i].PartTarget->show();
+  }
+  if (SceneStage < kLetterZ) readyLetter(SceneStage + 1);
+}
+
+void AlphabetPuzzle::readyLetter(int stage) {
+  nextLetter_.clear();
+  for (const std::string_view stem : {"A_Object_", "A_Spelling_", "A_Shadow_"}) {
+    nextLetter_.push_back(assets().texture(numbered(stem, stage)));
+  }
+  for (int i = 0; i < LetterPointTable[stage - 1].parts; ++i) {
+    for (const std::string_view family : {kParts, kThumbnails}) {
+      nextLetter_.push_back(assets().texture(pictureOf(family, i, stage)));
+    }
   }
 }
 
@@ -166,8 +181,9 @@ void AlphabetPuzzle::putInPanel(int index) {
   thumb.setPosition(at(letter().thumbs[index]));
 }
 
-std::string AlphabetPuzzle::pictureOf(std::string_view family, int index) const {
-  return numbered(std::string(family) + std::to_string(SceneStage) + "_", index + 1);
+std::string AlphabetPuzzle::pictureOf(std::string_view family, int index, int stage) const {
+  return numbered(std::string(family) + std::to_string(stage > 0 ? stage : SceneStage) + "_",
+                  index + 1);
 }
 
 }  // namespace sparkle::learning

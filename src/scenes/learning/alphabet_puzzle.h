@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "scenes/kit/scene_base.h"
 #include "scenes/learning/letters.h"
@@ -37,13 +39,16 @@ class AlphabetPuzzle final : public SceneBase {
   void CriteriaCall();
   void showFinishedLetter();
   const Letter& letter() const { return LetterPointTable[SceneStage - 1]; }
-  std::string pictureOf(std::string_view family, int index) const;
+  std::string pictureOf(std::string_view family, int index, int stage = 0) const;
+  // Loads a letter's large pictures ahead of its turn, as its swap would otherwise hold up a frame.
+  void readyLetter(int stage);
 
   std::array<Part, kMostLetterParts> parts_;
   Sprite* letterShadow_ = nullptr;
   Sprite* object_ = nullptr;
   Sprite* spelling_ = nullptr;
   Sprite* FingerProbe = nullptr;
+  std::vector<std::shared_ptr<const engine::Texture>> nextLetter_;
 };
 
 }  // namespace sparkle::learning

@@ -1,6 +1,7 @@
 #include "scenes/learning/alphabet_puzzle.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/asset_cache.h"
 #include "scenes/mechanics/probe.h"
@@ -93,7 +94,8 @@ void AlphabetPuzzle::ToolTrue() {
 }
 
 void AlphabetPuzzle::readyLetter(int stage) {
-  nextLetter_.clear();
+  // The letter in play still has parts to be picked up.
+  thisLetter_ = std::exchange(nextLetter_, {});
   for (const std::string_view stem : {"A_Object_", "A_Spelling_", "A_Shadow_"}) {
     nextLetter_.push_back(assets().texture(numbered(stem, stage)));
   }

@@ -48,6 +48,7 @@ class AlphabetPuzzle final : public SceneBase {
   Sprite* object_ = nullptr;
   Sprite* spelling_ = nullptr;
   Sprite* FingerProbe = nullptr;
+  std::vector<std::shared_ptr<const engine::Texture>> thisLetter_;
   std::vector<std::shared_ptr<const engine::Texture>> nextLetter_;
 };
 

@@ -17,6 +17,9 @@ namespace {
 
 // Bilinear filtering skips pixels below this scale.
 constexpr float kSmallestSmoothScale = 0.5f;
+// A copy of the large set below this scale holds little that the next one lacks, and needs four
+// times as many tiles.
+constexpr float kSmallestLargeScale = 0.6f;
 // The smallest copy has a unit for each this many pixels of the window, whatever the density.
 constexpr int kSmallestCopy = 16;
 // The fitted copy serves a scale this close to its own, as a small picture's rounds off.
@@ -177,7 +180,8 @@ const Level& Picture::levelFor(float scale, engine::Vec2 axes) const {
   std::size_t level = 0;
   // Pixels of the window to one of the copy.
   float pixelScale = scale / static_cast<float>(density_);
-  for (; pixelScale < kSmallestSmoothScale && level + 1 < levels_.size(); pixelScale *= 2) ++level;
+  const float smallest = density_ > 1 ? kSmallestLargeScale : kSmallestSmoothScale;
+  for (; pixelScale < smallest && level + 1 < levels_.size(); pixelScale *= 2) ++level;
   return levels_[level];
 }
 

@@ -23,7 +23,6 @@ class Damage {
 
   void add(const engine::Rect& box);
   void addAll();
-  bool isEmpty() const { return areas_.empty(); }
   // Whether it covers so much of the screen that it is as well drawn whole.
   bool isMostOfTheScreen() const;
   std::span<const engine::Rect> areas() const { return areas_; }

@@ -358,7 +358,10 @@ TEST(PictureTest, ALargePictureHasTheSameCopiesHoweverItIsPrepared) {
     }
   };
   expectSame(picture.levelFor(1.6f, fit), fitted.front());
-  for (std::size_t level = 0; level < levels.size(); ++level) {
+  // The fitted copy stands in for the full picture, which is not kept; the smaller copies are the
+  // same as those cut from it.
+  expectSame(picture.levelFor(1.8f, {1.8f, 1.8f}), fitted.front());
+  for (std::size_t level = 1; level < levels.size(); ++level) {
     const float scale = 1.8f / static_cast<float>(1 << level);
     expectSame(picture.levelFor(scale, {scale, scale}), levels[level]);
   }

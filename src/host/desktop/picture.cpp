@@ -105,7 +105,9 @@ engine::Size Picture::size() const {
 void Picture::prepare() const {
   std::call_once(prepared_, [this] {
     const RowSource source = std::exchange(source_, nullptr);
-    TileCutter cutter(levels_, width_, height_, density_);
+    // The fitted copy stands in for the full picture: it is all that a window of its scale draws,
+    // and it serves pictures drawn larger almost as well.
+    TileCutter cutter(levels_, width_, height_, density_, fitted_.x == 0);
     std::optional<TileCutter> fitCutter;
     std::optional<Shrinker> shrinker;
     if (fitted_.x > 0) {
@@ -182,7 +184,7 @@ const Level& Picture::levelFor(float scale, engine::Vec2 axes) const {
   float pixelScale = scale / static_cast<float>(density_);
   const float smallest = density_ > 1 ? kSmallestLargeScale : kSmallestSmoothScale;
   for (; pixelScale < smallest && level + 1 < levels_.size(); pixelScale *= 2) ++level;
-  return levels_[level];
+  return level == 0 && fitted_.x > 0 ? fit_ : levels_[level];
 }
 
 }  // namespace host

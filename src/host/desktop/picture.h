@@ -34,9 +34,9 @@ class Picture final : public engine::Texture, public std::enable_shared_from_thi
   using RowSource = std::function<void(int y, std::span<Uint32> row)>;
 
   // The sides are in pixels, and whole multiples of `density`, which is a power of two. A picture
-  // with more pixels than `fit` calls for, pixels to a unit along each side, also gets a copy with
-  // just those, shrunk with care; it is sharper and far quicker to draw at that scale than the
-  // filter's work on the full picture.
+  // with more pixels than `fit` calls for, pixels to a unit along each side, keeps a copy with just
+  // those, shrunk with care, in place of its full pixels; it is sharper and far quicker to draw at
+  // that scale than the filter's work on the full picture, and it takes less memory.
   Picture(int width, int height, RowSource source, int density = 1, engine::Vec2 fit = {});
 
   engine::Size size() const override;

@@ -32,18 +32,22 @@ void Tile::unpack(std::span<Uint32, kTilePixels> pixels) const {
                       static_cast<int>(packed.size()), kTileBytes);
 }
 
-TileCutter::TileCutter(std::span<Level> levels, int width, int height, int density)
+TileCutter::TileCutter(std::span<Level> levels, int width, int height, int density,
+                       bool keepsFirstLevel)
     : TileCutter(levels, width, height,
                  engine::Vec2{1.f / static_cast<float>(density), 1.f / static_cast<float>(density)},
-                 static_cast<float>(height) / static_cast<float>(density)) {}
+                 static_cast<float>(height) / static_cast<float>(density), keepsFirstLevel) {}
 
 TileCutter::TileCutter(std::span<Level> levels, int width, int height, engine::Vec2 unit,
-                       float fullHeight)
+                       float fullHeight, bool keepsFirstLevel)
     : level_(levels.front()),
+      keepsTiles_(keepsFirstLevel),
       whole_{0, 0, width, height},
       fullHeight_(fullHeight),
       pitch_(width + kBothRims),
-      strip_(static_cast<std::size_t>(pitch_) * std::min(kTileSideWithRim, height + kBothRims)),
+      strip_(keepsTiles_
+                 ? static_cast<std::size_t>(pitch_) * std::min(kTileSideWithRim, height + kBothRims)
+                 : 0),
       halfRow_((width + 1) / 2) {
   level_.unit = unit;
   if (levels.size() == 1) return;
@@ -54,11 +58,11 @@ TileCutter::TileCutter(std::span<Level> levels, int width, int height, engine::V
 // At the picture's edge the rim repeats the outermost pixels.
 void TileCutter::addRow(std::span<const Uint32> row) {
   noteInk(row);
-  if (rowsTaken_ == 0) addToStrip(row);
-  addToStrip(row);
+  if (keepsTiles_ && rowsTaken_ == 0) addToStrip(row);
+  if (keepsTiles_) addToStrip(row);
   if (++rowsTaken_ == whole_.h) {
-    addToStrip(row);
-    if (stripRows_ > kBothRims) cutStrip();
+    if (keepsTiles_) addToStrip(row);
+    if (keepsTiles_ && stripRows_ > kBothRims) cutStrip();
     SDL_IntersectRect(&ink_, &whole_, &ink_);
     level_.ink = placeOf(ink_);
   }

@@ -43,10 +43,13 @@ struct Level {
 // never lies in memory whole.
 class TileCutter {
  public:
-  // The sides are in pixels, `density` of them to a unit.
-  TileCutter(std::span<Level> levels, int width, int height, int density = 1);
+  // The sides are in pixels, `density` of them to a unit. Where another copy stands in for the
+  // first level, that level is only measured, and the smaller ones are cut from its rows.
+  TileCutter(std::span<Level> levels, int width, int height, int density = 1,
+             bool keepsFirstLevel = true);
   // The same with `unit` as the level's, and the picture `fullHeight` units high.
-  TileCutter(std::span<Level> levels, int width, int height, engine::Vec2 unit, float fullHeight);
+  TileCutter(std::span<Level> levels, int width, int height, engine::Vec2 unit, float fullHeight,
+             bool keepsFirstLevel = true);
 
   void addRow(std::span<const Uint32> row);
 
@@ -59,6 +62,7 @@ class TileCutter {
   void passOn(std::span<const Uint32> row);
 
   Level& level_;
+  const bool keepsTiles_;
   const SDL_Rect whole_;
   // In units.
   const float fullHeight_;

@@ -104,6 +104,7 @@ engine::Size Picture::size() const {
 
 void Picture::prepare() const {
   std::call_once(prepared_, [this] {
+    isStarted_.store(true, std::memory_order_relaxed);
     const RowSource source = std::exchange(source_, nullptr);
     // The fitted copy stands in for the full picture: it is all that a window of its scale draws,
     // and it serves pictures drawn larger almost as well.
@@ -130,7 +131,6 @@ void Picture::prepare() const {
       if (shrinker) shrinker->addRow(row);
     }
   });
-  isPrepared_.store(true, std::memory_order_release);
 }
 
 // This thread decodes; the tiles are cut on one lane and the fitted copy shrunk on another, from

@@ -43,8 +43,8 @@ class Picture final : public engine::Texture, public std::enable_shared_from_thi
 
   // Works the pixels out, or waits for the thread that is at it. The two below do so too.
   void prepare() const;
-  // Whether that is done, without waiting.
-  bool isPrepared() const { return isPrepared_.load(std::memory_order_acquire); }
+  // Whether a thread is at it, or has been.
+  bool isStarted() const { return isStarted_.load(std::memory_order_relaxed); }
   bool isOpaque() const;
   // The copy to draw when one unit of the picture covers `scale` pixels of the window, or `axes`
   // pixels along each of its sides.
@@ -60,7 +60,7 @@ class Picture final : public engine::Texture, public std::enable_shared_from_thi
   SDL_Point fitted_{};
   mutable RowSource source_;
   mutable std::once_flag prepared_;
-  mutable std::atomic<bool> isPrepared_ = false;
+  mutable std::atomic<bool> isStarted_ = false;
   mutable std::vector<Level> levels_;
   mutable Level fit_;
   mutable bool opaque_ = true;

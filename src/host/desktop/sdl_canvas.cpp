@@ -167,13 +167,15 @@ bool SdlCanvas::hidesAll(const Stroke& stroke) const {
          box.contains({screen_.width, screen_.height}) && stroke.isOpaque();
 }
 
-// Side by side, as a new scene's first frame may need several.
+// Side by side, as a new scene's first frame may need several. Those that the darkroom is at are
+// left to it: a thread that waited for one could have done another in the meantime.
 void SdlCanvas::prepareAll() {
   unprepared_.clear();
   for (const Stroke& stroke : strokes_) {
-    if (stroke.picture && !stroke.picture->isPrepared())
-      unprepared_.push_back(stroke.picture.get());
+    if (stroke.picture && !stroke.picture->isStarted()) unprepared_.push_back(stroke.picture.get());
   }
+  std::ranges::sort(unprepared_);
+  unprepared_.erase(std::ranges::unique(unprepared_).begin(), unprepared_.end());
   if (unprepared_.size() > 1) {
     crew_.run(unprepared_.size(), [&](std::size_t i) { unprepared_[i]->prepare(); });
   }

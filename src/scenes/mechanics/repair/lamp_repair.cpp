@@ -17,7 +17,9 @@ LampRepair::LampRepair(RepairFrame& frame, const LampSpec& design)
       design_(design),
       RoomLamp(scene_.add(design.inRoom)),
       LampCloseUp(scene_, design.background, {openBox(design.box), kLeftPipe, kRightPipe}),
-      wires_(frame) {}
+      wires_(frame) {
+  scene_.preload(design.lit);
+}
 
 void LampRepair::ToolTrue(int step) {
   if (step == design_.tapStep) awaitTap();

@@ -16,13 +16,17 @@ constexpr Uniform kRightVent{784, 255};
 constexpr int kBubblesZ = 4;
 constexpr Uniform kPipeGone{362, 1460};
 
+constexpr std::string_view kOpenPipe = "WaterPipe2.png";
+
 }  // namespace
 
 TankDrainRefill::TankDrainRefill(TankScene& scene)
     : scene_(scene),
       pipe_(scene.add(kClosedPipe)),
       leftBubbles_(scene.addEmitter(kBubbles, kLeftVent, 1, kBubblesZ)),
-      rightBubbles_(scene.addEmitter(kBubbles, kRightVent, 1, kBubblesZ)) {}
+      rightBubbles_(scene.addEmitter(kBubbles, kRightVent, 1, kBubblesZ)) {
+  scene_.preload(kOpenPipe);
+}
 
 void TankDrainRefill::bringPipe() {
   scene_.HintHand.sprite.setFlipY(false);
@@ -64,7 +68,7 @@ void TankDrainRefill::refill() {
 
 void TankDrainRefill::open(Step next, Sizing waterScale) {
   leaveStep(next);
-  pipe_.setPicture("WaterPipe2.png");
+  pipe_.setPicture(kOpenPipe);
   scene_.CallSound(kGush);
   scene_.run(delay(2s), scene_.sound(kGush), delay(2s), scene_.sound(kGush));
   scene_.water.run(scaleTo(6s, scene_.scaled(waterScale)), scene_.presentStep());

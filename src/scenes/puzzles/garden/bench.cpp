@@ -68,6 +68,8 @@ constexpr PieceStyle kPartStyle{.firstCode = 9,
 
 constexpr std::string_view kMendedPicture = "Full_Banch.png";
 
+constexpr std::string_view kMendedRoomBench = "Banch.png";
+
 }  // namespace
 
 Bench::Bench(RepairFrame& frame)
@@ -82,6 +84,7 @@ Bench::Bench(RepairFrame& frame)
       BenchPart(frame, kPartStyle, kParts) {
   scene_.addTo(RoomBench, kRoomShadow);
   scene_.preload(kMendedPicture);
+  scene_.preload(kMendedRoomBench);
 }
 
 void Bench::ToolTrue(int step) {
@@ -165,7 +168,7 @@ void Bench::PuzzleComlt() {
 
 void Bench::close() {
   view_.close();
-  RoomBench.setPicture("Banch.png");
+  RoomBench.setPicture(kMendedRoomBench);
 }
 
 }  // namespace sparkle::repair::garden

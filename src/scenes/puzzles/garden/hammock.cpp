@@ -69,6 +69,9 @@ constexpr Prop SwingHammer{.picture = "HammerUse.png",
 constexpr float kBlows[] = {-5, -10, -15, -20, -25};
 constexpr TapAnimation kHammering{.fastenerFrames = kNailFrames, .swing = kBlows};
 
+constexpr std::string_view kMendedWood = "Complet.png";
+constexpr std::string_view kMendedRoomHammock = "Hammock.png";
+
 }  // namespace
 
 Hammock::Hammock(RepairFrame& frame)
@@ -80,7 +83,10 @@ Hammock::Hammock(RepairFrame& frame)
       NailMarker{&view_.add(markerOf(kSpots[0])), &view_.add(markerOf(kSpots[1]))},
       Nail{&view_.add(kNail), &view_.add(kNail)},
       ScrewTool(frame, kScrewTool),
-      hammer_(frame, {.panel = PanelHammer, .inUse = SwingHammer}, kHammering) {}
+      hammer_(frame, {.panel = PanelHammer, .inUse = SwingHammer}, kHammering) {
+  scene_.preload(kMendedWood);
+  scene_.preload(kMendedRoomHammock);
+}
 
 void Hammock::ToolTrue(int step) {
   switch (step) {
@@ -131,7 +137,7 @@ void Hammock::strike(std::size_t index) {
 }
 
 void Hammock::putHammerBack() {
-  HammockWood.setPicture("Complet.png");
+  HammockWood.setPicture(kMendedWood);
   scene_.after(hammer_.goBack(), [this] { frame_.advance(kHammockToolsLeave); });
 }
 
@@ -143,7 +149,7 @@ void Hammock::sendToolsAway() {
 
 void Hammock::close() {
   view_.close();
-  RoomHammock.setPicture("Hammock.png");
+  RoomHammock.setPicture(kMendedRoomHammock);
   scene_.LevelComplete();
 }
 

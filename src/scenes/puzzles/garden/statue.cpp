@@ -23,6 +23,8 @@ constexpr PieceStyle kPartStyle{.firstCode = 21,
 
 constexpr std::string_view kMendedPicture = "Complest_Stchu.png";
 
+constexpr std::string_view kMendedRoomStatue = "Stachu.png";
+
 }  // namespace
 
 Statue::Statue(RepairFrame& frame)
@@ -33,6 +35,7 @@ Statue::Statue(RepairFrame& frame)
       panel_(scene_, kToolPanel),
       BodyPart(frame, kPartStyle, kParts) {
   scene_.preload(kMendedPicture);
+  scene_.preload(kMendedRoomStatue);
 }
 
 void Statue::ToolTrue(int step) {
@@ -75,7 +78,7 @@ void Statue::PuzzleComlt() {
 
 void Statue::close() {
   view_.close();
-  RoomStatue.setPicture("Stachu.png");
+  RoomStatue.setPicture(kMendedRoomStatue);
   scene_.after(0s, [this] { scene_.CallBaloon(); });
 }
 

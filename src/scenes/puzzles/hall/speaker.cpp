@@ -68,6 +68,8 @@ constexpr Uniform kNetPlace{446, 316};
 
 constexpr float kNetTargetScale = 0.5f;
 
+constexpr std::string_view kMendedRoomSpeaker = "Spicker.png";
+
 }  // namespace
 
 Speaker::Speaker(RepairFrame& frame)
@@ -84,6 +86,8 @@ Speaker::Speaker(RepairFrame& frame)
     outlines_.push_back(
         &view_.add({.picture = kOutlines[i], .at = kParts[i].target, .scale = 0.6f, .z = 34}));
   }
+  scene_.preload(kNet.grip.picture);
+  scene_.preload(kMendedRoomSpeaker);
 }
 
 void Speaker::ToolTrue(int step) {
@@ -157,7 +161,7 @@ void Speaker::close() {
   view_.close();
   parts_.hide();
   net_.sprite().hide();
-  roomSpeaker_.setPicture("Spicker.png");
+  roomSpeaker_.setPicture(kMendedRoomSpeaker);
   scene_.after(0s, [this] { scene_.CallBaloon(); });
 }
 

@@ -49,6 +49,8 @@ constexpr OverScrew kOverScrews[] = {{{594, 486}, {614, 562}}, {{594, 378}, {614
 constexpr std::string_view kOpenedPicture = "TV_Under_Part.png";
 constexpr std::string_view kMendedPicture = "RepairedTV.png";
 
+constexpr std::string_view kMendedRoomTelevision = "Ready_TV.png";
+
 }  // namespace
 
 Television::Television(RepairFrame& frame)
@@ -66,6 +68,7 @@ Television::Television(RepairFrame& frame)
       screwdriver_(frame, kScrewdriver, kTurning) {
   scene_.preload(kOpenedPicture);
   scene_.preload(kMendedPicture);
+  scene_.preload(kMendedRoomTelevision);
 }
 
 Handout Television::addFitting(std::string_view picture, const ToolSpec& thumb,
@@ -151,7 +154,7 @@ void Television::putScreenOn() {
 
 void Television::close() {
   view_.close();
-  roomTelevision_.setPicture("Ready_TV.png");
+  roomTelevision_.setPicture(kMendedRoomTelevision);
   scene_.LevelComplete();
   frame_.advance(kTapSpeaker, 2s);
 }

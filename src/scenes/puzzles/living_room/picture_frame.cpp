@@ -40,6 +40,8 @@ constexpr Piece kPieces[] = {
 constexpr std::size_t kFirstPair = 0;
 constexpr std::size_t kSecondPair = 2;
 
+constexpr std::string_view kMendedRoomFrame = "Frem.png";
+
 }  // namespace
 
 PictureFrame::PictureFrame(RepairFrame& frame)
@@ -47,7 +49,9 @@ PictureFrame::PictureFrame(RepairFrame& frame)
       RoomFrame(scene_.add(kRoomFrame)),
       view_(scene_, "FremBG.png", {BigFrame}),
       FramePanel(scene_, kPanel, kPanelParking),
-      FramePieces(frame, kPieceStyle, kPieces) {}
+      FramePieces(frame, kPieceStyle, kPieces) {
+  scene_.preload(kMendedRoomFrame);
+}
 
 void PictureFrame::ToolTrue(int step) {
   switch (step) {
@@ -99,7 +103,7 @@ void PictureFrame::PuzzleComplt2() {
 
 void PictureFrame::close() {
   scene_.TouchEnable(true);
-  RoomFrame.setPicture("Frem.png");
+  RoomFrame.setPicture(kMendedRoomFrame);
   view_.close();
   FramePieces.hide();
   scene_.after(0s, [this] { scene_.CallBaloon(); });

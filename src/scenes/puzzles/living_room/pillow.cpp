@@ -41,6 +41,9 @@ constexpr Sewing kSewing{
     .cuttingPoint = {-150, 50},
 };
 
+constexpr std::string_view kOpenedTear = "Damege_02.png";
+constexpr std::string_view kMendedRoomPillow = "Pillow_Complet.png";
+
 }  // namespace
 
 Pillow::Pillow(RepairFrame& frame)
@@ -48,7 +51,10 @@ Pillow::Pillow(RepairFrame& frame)
       RoomPillow(scene_.add(kRoomPillow)),
       view_(scene_, "PilllowBG.png", {BigPillow}),
       panel_(scene_, kToolPanel),
-      sewing_(frame, kSewing) {}
+      sewing_(frame, kSewing) {
+  scene_.preload(kOpenedTear);
+  scene_.preload(kMendedRoomPillow);
+}
 
 void Pillow::ToolTrue(int step) {
   switch (step) {
@@ -73,14 +79,14 @@ void Pillow::open() {
 }
 
 void Pillow::bringTools() {
-  sewing_.tear().setPicture("Damege_02.png");
+  sewing_.tear().setPicture(kOpenedTear);
   frame_.clicks(4);
   panel_.ToolPanelSlide();
   frame_.advance(kSewTear, sewing_.bringTools());
 }
 
 void Pillow::sendToolsAway() {
-  RoomPillow.setPicture("Pillow_Complet.png");
+  RoomPillow.setPicture(kMendedRoomPillow);
   panel_.moveOut(0.5s);
   frame_.advance(kPillowMended, sewing_.sendToolsAway());
 }

@@ -112,7 +112,7 @@ engine::Size SdlCanvas::open(std::string_view title, const engine::GlAttributes&
   if (mode_ != WindowMode::kOffscreen) copier_ = BackBufferCopier::find();
   keepsPixels_ = copier_ || mode_ == WindowMode::kOffscreen;
   SDL_AddEventWatch(&SdlCanvas::noteWindowEvent, this);
-  textures_.emplace(*renderer_, crew_);
+  textures_.emplace(*renderer_, crew_, pixels());
   warmUp();
   return screen_;
 }

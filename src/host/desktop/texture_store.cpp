@@ -5,15 +5,25 @@
 namespace host {
 namespace {
 
-// Enough for the fullest screen of the game.
-constexpr int kFirstPages = 6;
+// Enough for most screens of the game, made at once.
+constexpr std::size_t kFirstPages = 6;
+// The fullest screen of the game in a large window, the aquarium's tank, has about this many
+// layers of pictures over the whole window.
+constexpr int kFullestScreen = 5;
+constexpr int kTileSide = kTileSideWithRim - 2 * kTileRim;
+constexpr int kCellsInAPage =
+    (TextureStore::kPageSide / kTileSideWithRim) * (TextureStore::kPageSide / kTileSideWithRim);
 // A few for each thread, in little memory.
 constexpr std::size_t kBatch = 8;
 
 }  // namespace
 
-TextureStore::TextureStore(SDL_Renderer& renderer, Crew& crew) : renderer_(renderer), crew_(crew) {
-  for (int i = 0; i < kFirstPages; ++i) addPage();
+TextureStore::TextureStore(SDL_Renderer& renderer, Crew& crew, SDL_Point window)
+    : renderer_(renderer), crew_(crew) {
+  const auto tilesAlong = [](int pixels) { return (pixels + kTileSide - 1) / kTileSide; };
+  const int cells = kFullestScreen * tilesAlong(window.x) * tilesAlong(window.y);
+  pagesAhead_ = static_cast<std::size_t>((cells + kCellsInAPage - 1) / kCellsInAPage);
+  while (pages_.size() < std::min(kFirstPages, pagesAhead_)) addPage();
 }
 
 void TextureStore::addPage() {
@@ -42,6 +52,7 @@ void TextureStore::bring(std::span<const Tile* const> tiles) {
     cells_[index].lastFrame = frame_;
     arriving_.emplace_back(tile, index);
   }
+  if (arriving_.empty() && pages_.size() < pagesAhead_) addPage();
   unpacked_.resize(kBatch * kTilePixels);
   const auto room = [&](std::size_t i) {
     return std::span(unpacked_).subspan(i * kTilePixels).first<kTilePixels>();

@@ -23,8 +23,11 @@ class TextureStore {
     long lastFrame = 0;
   };
 
-  // Throws if the renderer cannot hold the textures. Tiles are unpacked with the crew's help.
-  TextureStore(SDL_Renderer& renderer, Crew& crew);
+  // Throws if the renderer cannot hold the textures. Tiles are unpacked with the crew's help. A
+  // texture costs a frame some milliseconds to make, so it grows towards room for the fullest
+  // screen of the game in a window of so many pixels a texture at a time, in frames that bring
+  // no new tiles.
+  TextureStore(SDL_Renderer& renderer, Crew& crew, SDL_Point window);
 
   // A frame begins by naming all that is on the screen, so that none of it has to make room.
   void beginFrame() { ++frame_; }
@@ -42,6 +45,7 @@ class TextureStore {
   SDL_Renderer& renderer_;
   std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> pages_;
   std::vector<Cell> cells_;
+  std::size_t pagesAhead_;
   std::unordered_map<std::uint64_t, std::size_t> cellOfTile_;
   long frame_ = 0;
   // Tiles are unpacked a batch at a time, and then taken into their textures.

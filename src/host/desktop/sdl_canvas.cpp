@@ -175,7 +175,7 @@ void SdlCanvas::prepareAll() {
     if (stroke.picture && !stroke.picture->isStarted()) unprepared_.push_back(stroke.picture.get());
   }
   std::ranges::sort(unprepared_);
-  unprepared_.erase(std::ranges::unique(unprepared_).begin(), unprepared_.end());
+  unprepared_.erase(std::unique(unprepared_.begin(), unprepared_.end()), unprepared_.end());
   if (unprepared_.size() > 1) {
     crew_.run(unprepared_.size(), [&](std::size_t i) { unprepared_[i]->prepare(); });
   }

@@ -225,14 +225,19 @@ TEST_F(CanvasTest, AFittedCopyMeetsThePixelsOfAWindowBetweenTheTwoSets) {
         },
         2, fit);
   };
-  const auto fitted = halves({1.5f, 1.5f}), unfitted = halves({});
-  EXPECT_EQ(fitted->size(), unfitted->size());
-  draw(*fitted, {{1.5f, 0}, {0, 1.5f}});
-  draw(*unfitted, {{1.5f, 0}, {0, 1.5f}, {32, 0}});
-  const auto row = greens(10);
-  EXPECT_EQ(row[14], 0);
-  EXPECT_EQ(row[15], 255);
-  EXPECT_EQ(row[32 + 14] + row[32 + 15], 255) << "a filtered edge";
+  // At 1.1 the fitted copy has barely more pixels than the next smaller one.
+  for (const float scale : {1.5f, 1.1f}) {
+    canvas.clear();
+    const auto fitted = halves({scale, scale}), unfitted = halves({});
+    EXPECT_EQ(fitted->size(), unfitted->size());
+    draw(*fitted, {{scale, 0}, {0, scale}});
+    draw(*unfitted, {{1.5f, 0}, {0, 1.5f}, {32, 0}});
+    const auto row = greens(10);
+    const int edge = static_cast<int>(10 * scale);
+    EXPECT_EQ(row[edge - 1], 0) << scale;
+    EXPECT_EQ(row[edge], 255) << scale;
+    EXPECT_EQ(row[32 + 14] + row[32 + 15], 255) << "a filtered edge";
+  }
 }
 
 // A window that keeps its pixels from frame to frame has only what changed drawn again.
@@ -359,7 +364,7 @@ TEST(PictureTest, ALargePictureHasTheSameCopiesHoweverItIsPrepared) {
   };
   expectSame(picture.levelFor(1.6f, fit), fitted.front());
   // The fitted copy stands in for the full picture, which is not kept; the smaller copies are the
-  // same as those cut from it.
+  // same as those cut from the full picture.
   expectSame(picture.levelFor(1.8f, {1.8f, 1.8f}), fitted.front());
   for (std::size_t level = 1; level < levels.size(); ++level) {
     const float scale = 1.8f / static_cast<float>(1 << level);

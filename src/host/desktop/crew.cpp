@@ -16,6 +16,11 @@ Crew::~Crew() {
 }
 
 void Crew::run(std::size_t count, const std::function<void(std::size_t)>& work) {
+  // A lone item is done sooner than the helpers wake.
+  if (count <= 1) {
+    if (count == 1) work(0);
+    return;
+  }
   std::unique_lock lock(mutex_);
   work_ = &work;
   next_ = 0;

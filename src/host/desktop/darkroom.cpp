@@ -21,10 +21,10 @@ void Darkroom::add(std::weak_ptr<const Picture> picture) {
 }
 
 void Darkroom::work(const std::stop_token& stop) {
-  // Behind the threads that draw, which a frame waits for. The threads that it starts to help with
-  // a large picture inherit this.
-  constexpr int kBackground = 10;
-  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBackground);
+  // Behind the threads that draw, which a frame waits for. Here a nice value is a thread's own,
+  // which the threads that it starts to help with a large picture inherit.
+  constexpr int kBackgroundNice = 10;
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kBackgroundNice);
   std::unique_lock lock(mutex_);
   while (arrival_.wait(lock, stop, [&] { return !waiting_.empty(); }) && !stop.stop_requested()) {
     const auto picture = waiting_.front().lock();

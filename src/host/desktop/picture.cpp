@@ -107,7 +107,7 @@ void Picture::prepare() const {
     isStarted_.store(true, std::memory_order_relaxed);
     const RowSource source = std::exchange(source_, nullptr);
     // The fitted copy stands in for the full picture: it is all that a window of its scale draws,
-    // and it serves pictures drawn larger almost as well.
+    // and what little of the game is drawn larger, a pulse or a zoom, is enlarged from it.
     TileCutter cutter(levels_, width_, height_, density_, fitted_.x == 0);
     std::optional<TileCutter> fitCutter;
     std::optional<Shrinker> shrinker;

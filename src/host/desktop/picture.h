@@ -36,15 +36,16 @@ class Picture final : public engine::Texture, public std::enable_shared_from_thi
   // The sides are in pixels, and whole multiples of `density`, which is a power of two. A picture
   // with more pixels than `fit` calls for, pixels to a unit along each side, keeps a copy with just
   // those, shrunk with care, in place of its full pixels; it is sharper and far quicker to draw at
-  // that scale than the filter's work on the full picture, and it takes less memory.
+  // that scale than the filter's work on the full picture, and it takes less memory. Drawn larger,
+  // the picture is enlarged from that copy, and is a little softer than the full pixels would be.
   Picture(int width, int height, RowSource source, int density = 1, engine::Vec2 fit = {});
 
   engine::Size size() const override;
 
+  // Whether a thread is at working the pixels out, or has been.
+  bool isStarted() const { return isStarted_.load(std::memory_order_relaxed); }
   // Works the pixels out, or waits for the thread that is at it. The two below do so too.
   void prepare() const;
-  // Whether a thread is at it, or has been.
-  bool isStarted() const { return isStarted_.load(std::memory_order_relaxed); }
   bool isOpaque() const;
   // The copy to draw when one unit of the picture covers `scale` pixels of the window, or `axes`
   // pixels along each of its sides.

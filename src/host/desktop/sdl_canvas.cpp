@@ -112,7 +112,8 @@ engine::Size SdlCanvas::open(std::string_view title, const engine::GlAttributes&
   if (mode_ != WindowMode::kOffscreen) copier_ = BackBufferCopier::find();
   keepsPixels_ = copier_ || mode_ == WindowMode::kOffscreen;
   SDL_AddEventWatch(&SdlCanvas::noteWindowEvent, this);
-  textures_.emplace(*renderer_, crew_, pixels());
+  SDL_RenderGetScale(renderer_.get(), &zoom_, nullptr);
+  textures_.emplace(*renderer_, crew_, screenPixels());
   warmUp();
   return screen_;
 }
@@ -161,6 +162,13 @@ SDL_Point SdlCanvas::pixels() const {
   return size;
 }
 
+// The window's pixels that the screen covers, beside any bars, or as many as the pictures have.
+SDL_Point SdlCanvas::screenPixels() const {
+  const float drawn = std::min(zoom_, static_cast<float>(kLargeDensity));
+  return {static_cast<int>(std::ceil(screen_.width * drawn)),
+          static_cast<int>(std::ceil(screen_.height * drawn))};
+}
+
 bool SdlCanvas::hidesAll(const Stroke& stroke) const {
   const engine::Rect box = stroke.toScreen(stroke.part).grown(kSlack);
   return stroke.picture && isUpright(stroke.toScreen) && box.contains({0, 0}) &&
@@ -176,9 +184,7 @@ void SdlCanvas::prepareAll() {
   }
   std::ranges::sort(unprepared_);
   unprepared_.erase(std::unique(unprepared_.begin(), unprepared_.end()), unprepared_.end());
-  if (unprepared_.size() > 1) {
-    crew_.run(unprepared_.size(), [&](std::size_t i) { unprepared_[i]->prepare(); });
-  }
+  crew_.run(unprepared_.size(), [&](std::size_t i) { unprepared_[i]->prepare(); });
 }
 
 void SdlCanvas::measure(Stroke& stroke) const {
@@ -368,7 +374,9 @@ void SdlCanvas::clear() {
   }
   strokes_.clear();
   painted_.clear();
+  const float zoom = std::exchange(zoom_, 0);
   SDL_RenderGetScale(renderer_.get(), &zoom_, nullptr);
+  if (zoom_ != zoom) textures_->aimFor(screenPixels());
   windowPixels_ = pixels();
 }
 

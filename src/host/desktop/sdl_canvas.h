@@ -86,6 +86,7 @@ class SdlCanvas final : public engine::Canvas {
   void paintCover(engine::Color color);
   void clip(const engine::Rect* area);
   SDL_Rect windowPixelsOf(const engine::Rect& area) const;
+  SDL_Point screenPixels() const;
 
   engine::Size screen_;
   WindowMode mode_;

@@ -10,7 +10,6 @@ constexpr std::size_t kFirstPages = 6;
 // The fullest screen of the game in a large window, the aquarium's tank, has about this many
 // layers of pictures over the whole window.
 constexpr int kFullestScreen = 5;
-constexpr int kTileSide = kTileSideWithRim - 2 * kTileRim;
 constexpr int kCellsInAPage =
     (TextureStore::kPageSide / kTileSideWithRim) * (TextureStore::kPageSide / kTileSideWithRim);
 // A few for each thread, in little memory.
@@ -18,22 +17,31 @@ constexpr std::size_t kBatch = 8;
 
 }  // namespace
 
-TextureStore::TextureStore(SDL_Renderer& renderer, Crew& crew, SDL_Point window)
+TextureStore::TextureStore(SDL_Renderer& renderer, Crew& crew, SDL_Point screen)
     : renderer_(renderer), crew_(crew) {
-  const auto tilesAlong = [](int pixels) { return (pixels + kTileSide - 1) / kTileSide; };
-  const int cells = kFullestScreen * tilesAlong(window.x) * tilesAlong(window.y);
-  pagesAhead_ = static_cast<std::size_t>((cells + kCellsInAPage - 1) / kCellsInAPage);
+  aimFor(screen);
   while (pages_.size() < std::min(kFirstPages, pagesAhead_)) addPage();
 }
 
-void TextureStore::addPage() {
+void TextureStore::aimFor(SDL_Point screen) {
+  const auto tilesAlong = [](int pixels) { return (pixels + kTileSide - 1) / kTileSide; };
+  const int cells = kFullestScreen * tilesAlong(screen.x) * tilesAlong(screen.y);
+  pagesAhead_ = std::max<std::size_t>(1, (cells + kCellsInAPage - 1) / kCellsInAPage);
+}
+
+bool TextureStore::tryAddPage() {
   SDL_Texture* page =
       SDL_CreateTexture(&renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, kPageSide, kPageSide);
-  if (!page) throw SdlError("cannot make room for the pictures");
+  if (!page) return false;
   pages_.emplace_back(page);
   for (int y = 0; y < kPageSide; y += kTileSideWithRim) {
     for (int x = 0; x < kPageSide; x += kTileSideWithRim) cells_.push_back({page, {x, y}});
   }
+  return true;
+}
+
+void TextureStore::addPage() {
+  if (!tryAddPage()) throw SdlError("cannot make room for the pictures");
 }
 
 void TextureStore::keep(const Tile& tile) {
@@ -52,7 +60,10 @@ void TextureStore::bring(std::span<const Tile* const> tiles) {
     cells_[index].lastFrame = frame_;
     arriving_.emplace_back(tile, index);
   }
-  if (arriving_.empty() && pages_.size() < pagesAhead_) addPage();
+  // Room made ahead is only a saving: a renderer that has no more stops it.
+  if (arriving_.empty() && pages_.size() < pagesAhead_ && !tryAddPage()) {
+    pagesAhead_ = pages_.size();
+  }
   unpacked_.resize(kBatch * kTilePixels);
   const auto room = [&](std::size_t i) {
     return std::span(unpacked_).subspan(i * kTilePixels).first<kTilePixels>();

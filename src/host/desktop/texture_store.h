@@ -23,11 +23,14 @@ class TextureStore {
     long lastFrame = 0;
   };
 
-  // Throws if the renderer cannot hold the textures. Tiles are unpacked with the crew's help. A
-  // texture costs a frame some milliseconds to make, so it grows towards room for the fullest
-  // screen of the game in a window of so many pixels a texture at a time, in frames that bring
-  // no new tiles.
-  TextureStore(SDL_Renderer& renderer, Crew& crew, SDL_Point window);
+  // Throws if the renderer cannot hold the textures. Tiles are unpacked with the crew's help.
+  // Textures cost a frame milliseconds to make, so beyond the first few it makes one in each frame
+  // that brings no new tiles, until there is room for the fullest screen of the game drawn in
+  // `screen` pixels.
+  TextureStore(SDL_Renderer& renderer, Crew& crew, SDL_Point screen);
+
+  // For a screen that is now drawn in so many pixels.
+  void aimFor(SDL_Point screen);
 
   // A frame begins by naming all that is on the screen, so that none of it has to make room.
   void beginFrame() { ++frame_; }
@@ -39,6 +42,8 @@ class TextureStore {
   Cell cellOf(const Tile& tile) const { return cells_[cellOfTile_.at(tile.id)]; }
 
  private:
+  // Whether the renderer could make another texture.
+  bool tryAddPage();
   void addPage();
   std::size_t vacateCell();
 

@@ -10,7 +10,6 @@ namespace host {
 namespace {
 
 constexpr int kBothRims = 2 * kTileRim;
-constexpr int kTileSide = kTileSideWithRim - kBothRims;
 constexpr int kPixelBytes = sizeof(Uint32);
 constexpr int kTileBytes = kTilePixels * kPixelBytes;
 
@@ -32,16 +31,15 @@ void Tile::unpack(std::span<Uint32, kTilePixels> pixels) const {
                       static_cast<int>(packed.size()), kTileBytes);
 }
 
-TileCutter::TileCutter(std::span<Level> levels, int width, int height, int density,
-                       bool keepsFirstLevel)
+TileCutter::TileCutter(std::span<Level> levels, int width, int height, int density, bool keepsTiles)
     : TileCutter(levels, width, height,
                  engine::Vec2{1.f / static_cast<float>(density), 1.f / static_cast<float>(density)},
-                 static_cast<float>(height) / static_cast<float>(density), keepsFirstLevel) {}
+                 static_cast<float>(height) / static_cast<float>(density), keepsTiles) {}
 
 TileCutter::TileCutter(std::span<Level> levels, int width, int height, engine::Vec2 unit,
-                       float fullHeight, bool keepsFirstLevel)
+                       float fullHeight, bool keepsTiles)
     : level_(levels.front()),
-      keepsTiles_(keepsFirstLevel),
+      keepsTiles_(keepsTiles),
       whole_{0, 0, width, height},
       fullHeight_(fullHeight),
       pitch_(width + kBothRims),
@@ -55,18 +53,22 @@ TileCutter::TileCutter(std::span<Level> levels, int width, int height, engine::V
       TileCutter(levels.subspan(1), (width + 1) / 2, (height + 1) / 2, unit * 2, fullHeight));
 }
 
-// At the picture's edge the rim repeats the outermost pixels.
 void TileCutter::addRow(std::span<const Uint32> row) {
-  noteInk(row);
-  if (keepsTiles_ && rowsTaken_ == 0) addToStrip(row);
-  if (keepsTiles_) addToStrip(row);
-  if (++rowsTaken_ == whole_.h) {
-    if (keepsTiles_) addToStrip(row);
-    if (keepsTiles_ && stripRows_ > kBothRims) cutStrip();
-    SDL_IntersectRect(&ink_, &whole_, &ink_);
-    level_.ink = placeOf(ink_);
-  }
+  if (keepsTiles_) cutRow(row);
+  ++rowsTaken_;
   if (smaller_) passOn(row);
+}
+
+// At the picture's edge the rim repeats the outermost pixels.
+void TileCutter::cutRow(std::span<const Uint32> row) {
+  noteInk(row);
+  if (rowsTaken_ == 0) addToStrip(row);
+  addToStrip(row);
+  if (rowsTaken_ + 1 < whole_.h) return;
+  addToStrip(row);
+  if (stripRows_ > kBothRims) cutStrip();
+  SDL_IntersectRect(&ink_, &whole_, &ink_);
+  level_.ink = placeOf(ink_);
 }
 
 engine::Rect TileCutter::placeOf(const SDL_Rect& pixels) const {

@@ -15,6 +15,7 @@ namespace host {
 // A tile has a rim of its neighbours' pixels, so that the filter shows no seam between them.
 inline constexpr int kTileRim = 1;
 inline constexpr int kTileSideWithRim = 128;
+inline constexpr int kTileSide = kTileSideWithRim - 2 * kTileRim;
 inline constexpr std::size_t kTilePixels = kTileSideWithRim * kTileSideWithRim;
 
 struct Tile {
@@ -44,17 +45,18 @@ struct Level {
 class TileCutter {
  public:
   // The sides are in pixels, `density` of them to a unit. Where another copy stands in for the
-  // first level, that level is only measured, and the smaller ones are cut from its rows.
+  // first level, that level is left empty, and only the smaller ones are cut, from its rows.
   TileCutter(std::span<Level> levels, int width, int height, int density = 1,
-             bool keepsFirstLevel = true);
+             bool keepsTiles = true);
   // The same with `unit` as the level's, and the picture `fullHeight` units high.
   TileCutter(std::span<Level> levels, int width, int height, engine::Vec2 unit, float fullHeight,
-             bool keepsFirstLevel = true);
+             bool keepsTiles = true);
 
   void addRow(std::span<const Uint32> row);
 
  private:
   std::span<Uint32> stripRow(int y) { return std::span(strip_).subspan(y * pitch_, pitch_); }
+  void cutRow(std::span<const Uint32> row);
   engine::Rect placeOf(const SDL_Rect& pixels) const;
   void noteInk(std::span<const Uint32> row);
   void addToStrip(std::span<const Uint32> row);
@@ -62,6 +64,7 @@ class TileCutter {
   void passOn(std::span<const Uint32> row);
 
   Level& level_;
+  // Whether this level is cut into tiles, or only passes its rows on.
   const bool keepsTiles_;
   const SDL_Rect whole_;
   // In units.

@@ -57,7 +57,7 @@ TEST_F(BedPuzzle, TheHandsFingertipRestsOnEachCrackInAnyWindow) {
   for (const Size window : {kDesignSize, Size{2400, 1080}, Size{1024, 768}, Size{2048, 1536}}) {
     SCOPED_TRACE(window.width);
     Rig shaped({.window = window});
-    for (const auto [stage, crack] : {std::pair{3, "Glue_Part_1.png"}, {6, "Glue_Part_2.png"}}) {
+    for (const auto& [stage, crack] : {std::pair{3, "Glue_Part_1.png"}, {6, "Glue_Part_2.png"}}) {
       playTo(shaped, SceneId::kBedPuzzle, stage);
       // The tube comes back open for the second crack. Taking it shows the hand.
       shaped.take(shaped.shows("Giue_Tube.png") ? "Giue_Tube.png" : "GlueTube.png");

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "host/desktop/png_file.h"
@@ -105,10 +104,16 @@ std::shared_ptr<const engine::Texture> SdlAssets::renderText(std::string_view te
   return std::make_shared<Picture>(size.x, size.y, rows, density, windowScaleFor(units, window));
 }
 
+// In one read, into room of its size: a scene asks for many files in one step.
 std::optional<std::string> SdlAssets::readFile(std::string_view name) {
-  std::ostringstream content;
-  if (!(content << std::ifstream(directory_ / name, std::ios::binary).rdbuf())) return std::nullopt;
-  return std::move(content).str();
+  const std::filesystem::path path = directory_ / name;
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size == 0) return std::nullopt;
+  std::string content(size, '\0');
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(content.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  return content;
 }
 
 }  // namespace host

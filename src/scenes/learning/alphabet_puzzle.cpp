@@ -24,6 +24,9 @@ constexpr float kHitBoxScale = 0.2f;
 constexpr int kLetGoZ = 36;
 constexpr int kHeldZ = 40;
 
+// The next letter is loaded once this one has grown in, among frames that draw little.
+constexpr auto kNextLetterAfter = 0.5s;
+
 constexpr std::string_view kThumbnails = "A_ThmbPart_";
 constexpr std::string_view kParts = "A_Part_";
 
@@ -90,7 +93,9 @@ void AlphabetPuzzle::ToolTrue() {
     parts_[i].PartTarget->setPosition(at(letter().targets[i]));
     parts_[i].PartTarget->show();
   }
-  if (SceneStage < kLetterZ) readyLetter(SceneStage + 1);
+  if (SceneStage < kLetterZ) {
+    after(kNextLetterAfter, [this, next = SceneStage + 1] { readyLetter(next); });
+  }
 }
 
 void AlphabetPuzzle::readyLetter(int stage) {

@@ -225,18 +225,21 @@ TEST_F(CanvasTest, AFittedCopyMeetsThePixelsOfAWindowBetweenTheTwoSets) {
         },
         2, fit);
   };
-  // At 1.1 the fitted copy has barely more pixels than the next smaller one.
+  const auto unfitted = halves({});
+  draw(*unfitted, {{1.5f, 0}, {0, 1.5f}, {32, 0}});
+  const auto filtered = greens(10);
+  EXPECT_EQ(filtered[32 + 14] + filtered[32 + 15], 255) << "a filtered edge";
+  // At 1.1 the fitted copy has barely more pixels than the next smaller one. The picture's edge
+  // falls between two pixels at both scales.
   for (const float scale : {1.5f, 1.1f}) {
     canvas.clear();
-    const auto fitted = halves({scale, scale}), unfitted = halves({});
+    const auto fitted = halves({scale, scale});
     EXPECT_EQ(fitted->size(), unfitted->size());
     draw(*fitted, {{scale, 0}, {0, scale}});
-    draw(*unfitted, {{1.5f, 0}, {0, 1.5f}, {32, 0}});
     const auto row = greens(10);
-    const int edge = static_cast<int>(10 * scale);
+    const auto edge = std::lround(10 * scale);
     EXPECT_EQ(row[edge - 1], 0) << scale;
     EXPECT_EQ(row[edge], 255) << scale;
-    EXPECT_EQ(row[32 + 14] + row[32 + 15], 255) << "a filtered edge";
   }
 }
 
@@ -424,8 +427,12 @@ TEST_F(CanvasTest, MissingAndBrokenFilesGiveNothing) {
     EXPECT_FALSE(assets.loadPicture(name));
     EXPECT_FALSE(assets.renderText("text", {name, 20}));
   }
-  EXPECT_FALSE(assets.readFile("missing"));
+  directory.write("empty", "");
+  std::filesystem::create_directory(directory.path / "folder");
+  for (const char* name : {"missing", "empty", "folder"})
+    EXPECT_FALSE(assets.readFile(name)) << name;
   EXPECT_EQ(assets.readFile("broken"), directory.read("broken"));
+  EXPECT_EQ(assets.readFile("whole"), directory.read("whole"));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ class Picture final : public engine::Texture, public std::enable_shared_from_thi
 
   engine::Size size() const override;
 
-  // Whether a thread is at working the pixels out, or has been.
+  // Whether a thread is working the pixels out, or has.
   bool isStarted() const { return isStarted_.load(std::memory_order_relaxed); }
   // Works the pixels out, or waits for the thread that is at it. The two below do so too.
   void prepare() const;

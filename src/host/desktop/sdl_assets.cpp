@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -104,15 +105,20 @@ std::shared_ptr<const engine::Texture> SdlAssets::renderText(std::string_view te
   return std::make_shared<Picture>(size.x, size.y, rows, density, windowScaleFor(units, window));
 }
 
-// In one read, into room of its size: a scene asks for many files in one step.
+// Mostly in one read, into room of its size: a scene asks for many files in one step.
 std::optional<std::string> SdlAssets::readFile(std::string_view name) {
   const std::filesystem::path path = directory_ / name;
   std::error_code error;
+  // Missing, or a directory.
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size == 0) return std::nullopt;
-  std::string content(size, '\0');
+  if (error) return std::nullopt;
   std::ifstream file(path, std::ios::binary);
-  if (!file.read(content.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+  std::string content(size, '\0');
+  file.read(content.data(), static_cast<std::streamsize>(size));
+  content.resize(static_cast<std::size_t>(file.gcount()));
+  // One that changed since it was measured is read to its end.
+  if (file) content.append(std::istreambuf_iterator<char>(file), {});
+  if (content.empty()) return std::nullopt;
   return content;
 }
 

@@ -374,9 +374,9 @@ void SdlCanvas::clear() {
   }
   strokes_.clear();
   painted_.clear();
-  const float zoom = std::exchange(zoom_, 0);
+  const float lastZoom = zoom_;
   SDL_RenderGetScale(renderer_.get(), &zoom_, nullptr);
-  if (zoom_ != zoom) textures_->aimFor(screenPixels());
+  if (zoom_ != lastZoom) textures_->aimFor(screenPixels());
   windowPixels_ = pixels();
 }
 

@@ -20,14 +20,21 @@ constexpr std::size_t kBatch = 8;
 TextureStore::TextureStore(SDL_Renderer& renderer, Crew& crew, SDL_Point screen)
     : renderer_(renderer), crew_(crew) {
   aimFor(screen);
-  while (pages_.size() < std::min(kFirstPages, pagesAhead_)) addPage();
+  // Nothing can be drawn without one.
+  addPage();
+  while (pages_.size() < std::min(kFirstPages, pagesAhead_)) {
+    if (!tryAddPage()) stopAddingAhead();
+  }
 }
 
 void TextureStore::aimFor(SDL_Point screen) {
   const auto tilesAlong = [](int pixels) { return (pixels + kTileSide - 1) / kTileSide; };
   const int cells = kFullestScreen * tilesAlong(screen.x) * tilesAlong(screen.y);
-  pagesAhead_ = std::max<std::size_t>(1, (cells + kCellsInAPage - 1) / kCellsInAPage);
+  const std::size_t aim = std::max<std::size_t>(1, (cells + kCellsInAPage - 1) / kCellsInAPage);
+  pagesAhead_ = std::min(aim, mostPagesAhead_);
 }
+
+void TextureStore::stopAddingAhead() { pagesAhead_ = mostPagesAhead_ = pages_.size(); }
 
 bool TextureStore::tryAddPage() {
   SDL_Texture* page =
@@ -60,10 +67,7 @@ void TextureStore::bring(std::span<const Tile* const> tiles) {
     cells_[index].lastFrame = frame_;
     arriving_.emplace_back(tile, index);
   }
-  // Room made ahead is only a saving: a renderer that has no more stops it.
-  if (arriving_.empty() && pages_.size() < pagesAhead_ && !tryAddPage()) {
-    pagesAhead_ = pages_.size();
-  }
+  if (arriving_.empty() && pages_.size() < pagesAhead_ && !tryAddPage()) stopAddingAhead();
   unpacked_.resize(kBatch * kTilePixels);
   const auto room = [&](std::size_t i) {
     return std::span(unpacked_).subspan(i * kTilePixels).first<kTilePixels>();

@@ -3,6 +3,7 @@
 // times as much as filling it.
 #pragma once
 
+#include <limits>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -23,10 +24,11 @@ class TextureStore {
     long lastFrame = 0;
   };
 
-  // Throws if the renderer cannot hold the textures. Tiles are unpacked with the crew's help.
-  // Textures cost a frame milliseconds to make, so beyond the first few it makes one in each frame
-  // that brings no new tiles, until there is room for the fullest screen of the game drawn in
-  // `screen` pixels.
+  // Tiles are unpacked with the crew's help. Textures cost a frame milliseconds to make, so
+  // beyond the first few it makes one in each frame that brings no new tiles, until there is room
+  // for the fullest screen of the game drawn in `screen` pixels, or the renderer has no room for
+  // more. It throws only if the renderer cannot hold the first, or a frame needs more room than
+  // there is and cannot have it.
   TextureStore(SDL_Renderer& renderer, Crew& crew, SDL_Point screen);
 
   // For a screen that is now drawn in so many pixels.
@@ -45,12 +47,15 @@ class TextureStore {
   // Whether the renderer could make another texture.
   bool tryAddPage();
   void addPage();
+  // Room made ahead is only a saving, which a renderer with no more room ends.
+  void stopAddingAhead();
   std::size_t vacateCell();
 
   SDL_Renderer& renderer_;
   std::vector<Owned<SDL_Texture, SDL_DestroyTexture>> pages_;
   std::vector<Cell> cells_;
-  std::size_t pagesAhead_;
+  std::size_t pagesAhead_ = 0;
+  std::size_t mostPagesAhead_ = std::numeric_limits<std::size_t>::max();
   std::unordered_map<std::uint64_t, std::size_t> cellOfTile_;
   long frame_ = 0;
   // Tiles are unpacked a batch at a time, and then taken into their textures.

@@ -6,6 +6,7 @@ namespace sparkle::aquarium {
 namespace {
 
 constexpr std::string_view kClosedTube = "Giue_Tube.png";
+constexpr std::string_view kOpenTube = "GlueTube.png";
 constexpr Uniform kTubeHome{1010, 145};
 constexpr Uniform kTubeLeavesTo{950, -590};
 constexpr Uniform kTubeGone{1010, -1355};
@@ -32,6 +33,7 @@ CrackGluing::CrackGluing(TankScene& scene, Sprite& marker)
       glue_(scene.add(kGlueMark)),
       drop_(scene.add(kDrop)) {
   glue_.setRotation(kGlueMarkRotation);
+  scene_.preload(kOpenTube);
 }
 
 void CrackGluing::present() {
@@ -46,7 +48,7 @@ void CrackGluing::pick() {
   if (!scene_.taps(tube_)) return;
   scene_.DragTarget = kGlue;
   scene_.HintHand.sprite.hide();
-  tube_.setPicture("GlueTube.png");
+  tube_.setPicture(kOpenTube);
 }
 
 void CrackGluing::move(Vec2 finger) {

@@ -17,6 +17,7 @@ constexpr int kBubblesZ = 4;
 constexpr Uniform kPipeGone{362, 1460};
 
 constexpr std::string_view kOpenPipe = "WaterPipe2.png";
+constexpr std::string_view kFreshWater = "A_Water.png";
 
 }  // namespace
 
@@ -26,6 +27,7 @@ TankDrainRefill::TankDrainRefill(TankScene& scene)
       leftBubbles_(scene.addEmitter(kBubbles, kLeftVent, 1, kBubblesZ)),
       rightBubbles_(scene.addEmitter(kBubbles, kRightVent, 1, kBubblesZ)) {
   scene_.preload(kOpenPipe);
+  scene_.preload(kFreshWater);
 }
 
 void TankDrainRefill::bringPipe() {
@@ -62,7 +64,7 @@ void TankDrainRefill::drain() {
 void TankDrainRefill::refill() {
   scene_.put(leftBubbles_, kLeftVent);
   scene_.put(rightBubbles_, kRightVent);
-  scene_.water.setPicture("A_Water.png");
+  scene_.water.setPicture(kFreshWater);
   open(kStopFilling, kFull);
 }
 

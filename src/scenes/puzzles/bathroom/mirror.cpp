@@ -18,6 +18,7 @@ constexpr float kScale = 0.55f;
 constexpr int kHeldZ = 62;
 constexpr Prop kBigMirror{.picture = "BigMirror1.png", .at = kCentre, .scale = kScale, .z = 31};
 constexpr std::string_view kMendedMirror = "BigMirror2.png";
+constexpr std::string_view kMendedRoomMirror = "FullMirror.png";
 constexpr Prop kDirt{.picture = "Bt_MirrorDirt.png", .at = kCentre, .scale = kScale, .z = 32};
 
 // Something on the glass that is still to appear.
@@ -114,6 +115,7 @@ Mirror::Mirror(RepairFrame& frame, PanelItem& panel, WashingTools& washing)
       tube_(frame, kGlueTube),
       mirror_(view_.add(kBigMirror)) {
   scene_.preload(kMendedMirror);
+  scene_.preload(kMendedRoomMirror);
   tube_.sprite().setPosition(scene_.at(kTubeStart));
   for (const Crack crack : {kUpper, kLower}) {
     const CrackLayout& layout = kCracks[crack];
@@ -261,7 +263,7 @@ void Mirror::sendToolsAway() {
 void Mirror::close() {
   view_.close();
   for (const Tool& glass : GlassPieces) glass.sprite().hide();
-  roomMirror_.setPicture("FullMirror.png");
+  roomMirror_.setPicture(kMendedRoomMirror);
   scene_.after(0s, [this] { scene_.CallBaloon(); });
 }
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr Prop kRoomToilet{
     .picture = "DirtyToilet.png", .at = Stretched{256, 284}, .scale = PerAxis{0.55f}, .z = 1};
+constexpr std::string_view kCleanRoomToilet = "CleanToilet.png";
 
 // ---- The close-up ----
 
@@ -123,6 +124,7 @@ Toilet::Toilet(RepairFrame& frame, PanelItem& panel)
       liquidRemover_(frame, kLiquidRemover),
       waterCleaner_(frame, kWaterCleaner) {
   view_.add(kSeat);
+  scene_.preload(kCleanRoomToilet);
   for (const Insect& insect : kInsects) {
     insects_.push_back({&view_.add(ToiletDirt(insect.picture, insect.at))});
   }
@@ -255,7 +257,7 @@ void Toilet::sendToolsAway() {
 
 void Toilet::close() {
   view_.close();
-  roomToilet_.setPicture("CleanToilet.png");
+  roomToilet_.setPicture(kCleanRoomToilet);
   scene_.LevelComplete();
 }
 

@@ -13,6 +13,7 @@ constexpr Prop kRoomMirror{
 constexpr Prop kBrokenMirror{
     .picture = "Dange_Miror.png", .at = Uniform{406, 318}, .scale = 0.6f, .z = 31};
 constexpr std::string_view kMendedMirror = "Mended_Miror.png";
+constexpr std::string_view kMendedRoomMirror = "Full_Mirror.png";
 // The lines that run out from each hole, drawn at the mirror's scale. They go when its shard
 // goes in.
 constexpr Prop kCrackLines[] = {
@@ -77,6 +78,7 @@ Mirror::Mirror(RepairFrame& frame)
       mirror_(view_.add(kBrokenMirror)),
       cracks_{&view_.add(kCrackLines[0]), &view_.add(kCrackLines[1])} {
   scene_.preload(kMendedMirror);
+  scene_.preload(kMendedRoomMirror);
   for (const auto& [picture, at, crack] : kGlueMarks) {
     GlueSpots[crack].push_back(
         &view_.add({.picture = picture, .at = at, .scale = 0.6f, .z = 35, .opacity = 0}));
@@ -152,7 +154,7 @@ void Mirror::showMended() {
 }
 
 void Mirror::close() {
-  roomMirror_.setPicture("Full_Mirror.png");
+  roomMirror_.setPicture(kMendedRoomMirror);
   view_.close();
   MirrorShards.hide();
   scene_.after(1s, [this] { scene_.LevelComplete(); });

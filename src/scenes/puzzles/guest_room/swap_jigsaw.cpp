@@ -11,6 +11,7 @@ namespace {
 
 constexpr Prop kRoomPicture{
     .picture = "Picter_Frem_01.png", .at = Stretched{430, 518}, .scale = 0.6f, .z = 7};
+constexpr std::string_view kMendedRoomPicture = "Picter_Frem_02.png";
 constexpr Prop kBackdrop = backdrop("GuestWallBg.png", 30);
 constexpr Prop kFinished{
     .picture = "PuzzleBox.png", .at = Uniform{568, 320}, .scale = 0.8f, .z = 32, .visible = false};
@@ -67,6 +68,7 @@ SwapJigsaw::SwapJigsaw(RepairFrame& frame)
       roomPicture_(scene_.add(kRoomPicture)),
       backdrop_(scene_.add(kBackdrop)),
       finished_(scene_.add(kFinished)) {
+  scene_.preload(kMendedRoomPicture);
   for (std::size_t home = 0; home < std::size(kCells); ++home) {
     const std::string picture = numbered("PuzzlePart_", static_cast<int>(home) + 1);
     pieces_.push_back({.sprite = scene_.add({.picture = picture, .z = kPieceZ, .visible = false}),
@@ -120,7 +122,7 @@ void SwapJigsaw::PuzzleComplt() {
 
   for (const Piece& piece : pieces_) piece.sprite.hide();
   finished_.show();
-  roomPicture_.setPicture("Picter_Frem_02.png");
+  roomPicture_.setPicture(kMendedRoomPicture);
   scene_.run(delay(1s), scene_.cheer(), scene_.particles(scene_.at(kScreenCentre), kConfetti));
   frame_.advance(kPictureMended, 2.5s);
 }

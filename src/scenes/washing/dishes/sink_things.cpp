@@ -17,6 +17,7 @@ constexpr Seconds kToolSlide = 0.5s;
 
 constexpr DishToolDesign kBottle{
     .picture = "Liquid_Bottal.png", .parked = {260, -320}, .waits = {260, 180}};
+constexpr std::string_view kTiltedBottlePicture = "Dish_Liquid_Bottal.png";
 constexpr Uniform kTiltedBottle{674, 448};
 constexpr Uniform kBottleGone{674, -500};
 constexpr Prop kDrop{.picture = "LiquidDrop.png",
@@ -124,10 +125,12 @@ Liquid::Liquid(Screen& screen)
     : LiquidBottle(screen, kBottle),
       screen_(screen),
       LiquidDrop(screen.add(kDrop)),
-      LiquidPool(screen.add(kPool)) {}
+      LiquidPool(screen.add(kPool)) {
+  screen_.preload(kTiltedBottlePicture);
+}
 
 void Liquid::tilt() const {
-  LiquidBottle.sprite.setPicture("Dish_Liquid_Bottal.png");
+  LiquidBottle.sprite.setPicture(kTiltedBottlePicture);
   LiquidBottle.sprite.setPosition(screen_.at(kTiltedBottle));
 }
 

@@ -23,6 +23,7 @@ constexpr Prop kCrack{
 constexpr Prop kFoldedUmbrella{
     .picture = "Umbrell_2.png", .at = Stretched{200, 544}, .scale = 0.6f, .z = 1};
 constexpr ChildProp kUmbrellaStand{.picture = "Umbrell_3.png", .at = {60, 20}, .z = 1};
+constexpr std::string_view kOpenUmbrellaPicture = "Umbrell_1.png";
 constexpr Stretched kOpenUmbrellaAt{200, 544};
 constexpr Vec2 kStandUnderOpenUmbrella{140, 20};
 constexpr Hint kAtCrack = pointDown(Stretched{582, 484});
@@ -228,6 +229,7 @@ void TileRepair::offerTile(std::size_t tile, Callback set) {
 }
 
 void TileRepair::sendPanelAway() {
+  scene_.preload(kOpenUmbrellaPicture);
   panel_.sprite().run(delay(kSlide), vanish(), delay(1s), call([this] { closeTileView(); }));
 }
 
@@ -243,7 +245,7 @@ void TileRepair::closeTileView() {
 
 void TileRepair::openUmbrella() {
   frame_.hand.hide();
-  umbrella_.setPicture("Umbrell_1.png");
+  umbrella_.setPicture(kOpenUmbrellaPicture);
   umbrella_.setPosition(scene_.at(kOpenUmbrellaAt));
   umbrellaStand_.setPosition(kStandUnderOpenUmbrella);
   frame_.proceed(kTapChair);

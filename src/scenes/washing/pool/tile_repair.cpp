@@ -229,6 +229,7 @@ void TileRepair::offerTile(std::size_t tile, Callback set) {
 }
 
 void TileRepair::sendPanelAway() {
+  // Here rather than at the set-up: the pool is among the slowest scenes to open in a large window.
   scene_.preload(kOpenUmbrellaPicture);
   panel_.sprite().run(delay(kSlide), vanish(), delay(1s), call([this] { closeTileView(); }));
 }

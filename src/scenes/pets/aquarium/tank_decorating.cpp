@@ -1,6 +1,7 @@
 #include "scenes/pets/aquarium/tank_decorating.h"
 
 #include <optional>
+#include <utility>
 
 #include "scenes/kit/motions.h"
 #include "scenes/mechanics/success_burst.h"
@@ -155,6 +156,10 @@ void TankDecorating::choose(const Button& button) {
   DecorCategory = button.category;
   scene_.TouchEnable(false);
   button.sprite.run(pressBounce(scene_.scaled(kButtonPressed), scene_.scaled(kButtonScale)));
+  // The lids are large pictures: they are loaded while their thumbnails slide in.
+  if (button.category == kLids && !std::exchange(areLidsLoaded_, true)) {
+    for (const LidRow& row : kLidRows) scene_.preload(row.lid);
+  }
   ShowThumbs();
 }
 

@@ -43,6 +43,7 @@ class TankDecorating {
   std::vector<Thumb> thumbs_;
   std::vector<Sprite*> creatures_;
   Category DecorCategory = kNone;
+  bool areLidsLoaded_ = false;
 };
 
 }  // namespace sparkle::aquarium

@@ -305,6 +305,79 @@ TEST(PartlyDrawnFrames, LookAsTheyWouldDrawnWhole) {
   }
 }
 
+// What an opaque part of a later picture covers is left out of the frame.
+TEST(HiddenParts, AFrameLooksAsItWouldWithEachPictureDrawnOverTheLast) {
+  constexpr int kWidth = 480, kHeight = 320;
+  SdlCanvas canvas{{kWidth, kHeight}, WindowMode::kOffscreen};
+  canvas.open("", {8, 8, 8, 8, 16, 8, 0});
+  const auto picture = [](int width, int height, const std::function<Uint32(int, int)>& colorAt) {
+    return std::make_shared<Picture>(width, height, [=](int y, std::span<Uint32> row) {
+      for (int x = 0; x < width; ++x) row[x] = colorAt(x, y);
+    });
+  };
+  const auto noise = [](int x, int y) {
+    return static_cast<Uint32>((x * 2654435761U) ^ (y * 40503U)) & 0x00ffffff;
+  };
+  // Opaque from 120 to 384 across and from 120 down, fading out over eight pixels beyond, and
+  // clear elsewhere. Of its tiles, those from 126 to 378 across and from 126 to 252 down are
+  // opaque, and so is one of the two below them: the other has a pixel that is not quite.
+  const auto framed = picture(400, 300, [&](int x, int y) {
+    const int beyond = std::max({120 - x, 120 - y, x - 383, 0});
+    const Uint32 alpha = x == 200 && y == 280 ? 250 : 255 * std::max(8 - beyond, 0) / 8;
+    return alpha << 24 | (noise(x, y) & 0x7f7f7f);
+  });
+  const auto under = picture(64, 64, [&](int x, int y) { return kBlack | noise(x, y); });
+  const auto backdrop =
+      picture(kWidth, kHeight, [&](int x, int y) { return kBlack | noise(y, x); });
+  const Affine upright{{1.1f, 0}, {0, 1.1f}, {10.3f, 4.6f}};
+  // A square of that side whose bottom left lies there in the framed picture, drawn upright.
+  const auto within = [&](float left, float bottom, float side) {
+    const engine::Vec2 corner = upright(engine::Vec2{left, bottom});
+    return Affine{{side / 64, 0}, {0, side / 64}, corner};
+  };
+  struct Case {
+    Affine over;
+    engine::Color tint;
+    Affine place;
+  };
+  const std::vector<Case> cases{
+      // Across the seam of two opaque tiles, and just within the edges of those tiles.
+      {upright, {}, within(200, 60, 100)},
+      {upright, {}, within(127, 49, 124)},
+      // Over their edge into the fading border, and over the pixel that is not quite opaque.
+      {upright, {}, within(110, 60, 60)},
+      {upright, {}, within(190, 5, 30)},
+      // Under a translucent picture.
+      {upright, {.alpha = 254}, within(200, 60, 100)},
+      // Under a turned one, where its opaque tiles' upright box is clear.
+      {{{0.9f, 0.3f}, {-0.3f, 0.9f}, {120, 10}}, {}, {{0.3125f, 0}, {0, 0.3125f}, {183, 93}}},
+  };
+  const auto bytes = [](const Surface& surface) {
+    const auto* first = static_cast<const Uint8*>(surface->pixels);
+    return std::vector<Uint8>(first, first + surface->pitch * surface->h);
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const auto& [over, tint, place] = cases[i];
+    for (const bool overBackdrop : {true, false}) {
+      const auto drawUnder = [&] {
+        if (overBackdrop) canvas.draw(*backdrop, Rect::of(backdrop->size()), {}, {});
+        canvas.draw(*under, Rect::of(under->size()), place, {});
+      };
+      canvas.clear();
+      canvas.forgetLastFrame();
+      drawUnder();
+      canvas.draw(*framed, Rect::of(framed->size()), over, tint);
+      const auto inOne = bytes(canvas.readPixels());
+      canvas.clear();
+      canvas.forgetLastFrame();
+      drawUnder();
+      canvas.readPixels();
+      canvas.draw(*framed, Rect::of(framed->size()), over, tint);
+      EXPECT_TRUE(inOne == bytes(canvas.readPixels())) << "case " << i << ", " << overBackdrop;
+    }
+  }
+}
+
 TEST(ShrinkerTest, EachPixelMadeIsTheMeanOfTheAreaThatItCovers) {
   // Three pixels to two: each made one covers one and a half.
   std::vector<std::vector<Uint32>> made;
@@ -359,6 +432,7 @@ TEST(PictureTest, ALargePictureHasTheSameCopiesHoweverItIsPrepared) {
   const auto expectSame = [&](const Level& made, const Level& expected) {
     EXPECT_EQ(made.unit, expected.unit);
     EXPECT_EQ(corners(made.ink), corners(expected.ink));
+    EXPECT_TRUE(made.solid == expected.solid);
     ASSERT_EQ(made.tiles.size(), expected.tiles.size());
     for (std::size_t i = 0; i < made.tiles.size(); ++i) {
       EXPECT_EQ(corners(made.tiles[i].place), corners(expected.tiles[i].place)) << i;

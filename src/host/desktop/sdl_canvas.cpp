@@ -200,6 +200,33 @@ void SdlCanvas::measure(Stroke& stroke) const {
   stroke.box = inked.width() > 0 && inked.height() > 0 ? stroke.toScreen(inked) : engine::Rect{};
 }
 
+// Without a GPU, drawing what a later stroke paints over costs as much as drawing what shows.
+void SdlCanvas::findHiders() {
+  hiders_.clear();
+  // A pixel is painted where its centre falls, so every pixel within a box's edge by one is.
+  const float pixel = 1 / zoom_;
+  for (std::size_t i = 0; i < strokes_.size(); ++i) {
+    const Stroke& stroke = strokes_[i];
+    if (stroke.tint.alpha != SDL_ALPHA_OPAQUE) continue;
+    if (!stroke.picture) {
+      hiders_.push_back({i, engine::Rect::of(screen_)});
+    } else if (isUpright(stroke.toScreen)) {
+      for (const engine::Rect& solid : stroke.level->solid) {
+        const engine::Rect box = stroke.toScreen(solid.overlap(stroke.part)).grown(-pixel);
+        if (box.width() > 0 && box.height() > 0) hiders_.push_back({i, box});
+      }
+    }
+  }
+}
+
+bool SdlCanvas::isHidden(const Stroke& stroke, const engine::Rect& box) const {
+  const auto index = static_cast<std::size_t>(&stroke - strokes_.data());
+  return std::ranges::any_of(hiders_, [&](const Hider& hider) {
+    return hider.stroke > index && hider.box.left <= box.left && box.right <= hider.box.right &&
+           hider.box.bottom <= box.bottom && box.top <= hider.box.top;
+  });
+}
+
 // Whatever lies outside the boxes of the strokes that came, went or changed is as it was.
 Damage SdlCanvas::changesSinceShown() const {
   // Filtering reaches a pixel past a box, and the area clipped to may lose a part of one.
@@ -232,7 +259,9 @@ void SdlCanvas::forEachTile(const Stroke& stroke, const engine::Rect& within, co
 void SdlCanvas::addPatches(const Stroke& stroke, std::size_t area, const engine::Rect& within) {
   if (!stroke.picture) return patches_.push_back({&stroke, area});
   forEachTile(stroke, within, [&](const Tile& tile, const engine::Rect& part) {
-    patches_.push_back({&stroke, area, &tile, part, stroke.level->unit});
+    if (!isHidden(stroke, stroke.toScreen(part))) {
+      patches_.push_back({&stroke, area, &tile, part, stroke.level->unit});
+    }
   });
 }
 
@@ -296,9 +325,12 @@ void SdlCanvas::paintAreas(std::span<const engine::Rect> areas, bool clearFirst)
                   [&](const Tile& tile, const engine::Rect&) { textures_->keep(tile); });
     }
   }
+  findHiders();
   for (std::size_t area = 0; area < areas.size(); ++area) {
     for (const Stroke& stroke : strokes_) {
-      if (stroke.box.intersects(areas[area])) addPatches(stroke, area, areas[area]);
+      if (stroke.box.intersects(areas[area]) && !isHidden(stroke, stroke.box)) {
+        addPatches(stroke, area, areas[area]);
+      }
     }
   }
   // All before any is drawn: writing to a texture has to wait for what is drawn from it.

@@ -70,12 +70,20 @@ class SdlCanvas final : public engine::Canvas {
     TextureStore::Cell cell{};
   };
 
+  // A box of the screen that a stroke paints over with opaque pixels only.
+  struct Hider {
+    std::size_t stroke;
+    engine::Rect box;
+  };
+
   static int noteWindowEvent(void* canvas, SDL_Event* event);
   void warmUp();
   bool hidesAll(const Stroke& stroke) const;
   bool fillsWindow() const;
   void prepareAll();
   void measure(Stroke& stroke) const;
+  void findHiders();
+  bool isHidden(const Stroke& stroke, const engine::Rect& box) const;
   Damage changesSinceShown() const;
   static void forEachTile(const Stroke& stroke, const engine::Rect& within, const auto& visit);
   void addPatches(const Stroke& stroke, std::size_t area, const engine::Rect& within);
@@ -101,6 +109,7 @@ class SdlCanvas final : public engine::Canvas {
   // They wait for the end of the frame, as a later one may hide them.
   std::vector<Stroke> strokes_;
   std::vector<Patch> patches_;
+  std::vector<Hider> hiders_;
   std::vector<const Tile*> tilesDrawn_;
   std::vector<const Picture*> unprepared_;
   // What the frame has painted so far, and what the last one painted.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <ranges>
 
 namespace host {
 namespace {
@@ -16,6 +17,7 @@ constexpr int kTileBytes = kTilePixels * kPixelBytes;
 using TilePixels = std::array<Uint32, kTilePixels>;
 
 bool isInked(Uint32 pixel) { return pixel != 0; }
+bool isSolid(Uint32 pixel) { return pixel >> 24 == 0xff; }
 
 std::vector<char> pack(std::span<const Uint32> pixels) {
   std::array<char, LZ4_COMPRESSBOUND(kTileBytes)> packed;
@@ -43,6 +45,7 @@ TileCutter::TileCutter(std::span<Level> levels, int width, int height, engine::V
       whole_{0, 0, width, height},
       fullHeight_(fullHeight),
       pitch_(width + kBothRims),
+      tilesAcross_((width + kTileSide - 1) / kTileSide),
       strip_(keepsTiles_
                  ? static_cast<std::size_t>(pitch_) * std::min(kTileSideWithRim, height + kBothRims)
                  : 0),
@@ -69,6 +72,7 @@ void TileCutter::cutRow(std::span<const Uint32> row) {
   if (stripRows_ > kBothRims) cutStrip();
   SDL_IntersectRect(&ink_, &whole_, &ink_);
   level_.ink = placeOf(ink_);
+  findSolid();
 }
 
 engine::Rect TileCutter::placeOf(const SDL_Rect& pixels) const {
@@ -104,6 +108,7 @@ void TileCutter::cutStrip() {
     for (int y = 0; y < stripRows_; ++y) {
       std::ranges::copy(stripRow(y).subspan(left, width), pixels.begin() + y * width);
     }
+    solidTiles_.push_back(std::ranges::all_of(pixels, isSolid));
     if (std::ranges::none_of(pixels, isInked)) continue;
     level_.tiles.push_back(
         {.id = ++tilesCut,
@@ -118,6 +123,44 @@ void TileCutter::cutStrip() {
   }
   stripTop_ += kTileSide;
   stripRows_ = kBothRims;
+}
+
+// Each run of solid tiles along a row, as far down as all the tiles below it are solid too. A
+// box that another holds is left out.
+void TileCutter::findSolid() {
+  const int rows = static_cast<int>(solidTiles_.size()) / tilesAcross_;
+  const auto isSolidAt = [&](int column, int row) {
+    return solidTiles_[static_cast<std::size_t>(row) * tilesAcross_ + column];
+  };
+  std::vector<SDL_Rect> boxes;
+  for (int row = 0; row < rows; ++row) {
+    for (int first = 0; first < tilesAcross_;) {
+      if (!isSolidAt(first, row)) {
+        ++first;
+        continue;
+      }
+      int end = first;
+      while (end < tilesAcross_ && isSolidAt(end, row)) ++end;
+      int lastRow = row;
+      while (lastRow + 1 < rows &&
+             std::ranges::all_of(std::views::iota(first, end),
+                                 [&](int column) { return isSolidAt(column, lastRow + 1); })) {
+        ++lastRow;
+      }
+      const SDL_Rect box{first, row, end - first, lastRow + 1 - row};
+      const bool isHeld = std::ranges::any_of(boxes, [&](const SDL_Rect& other) {
+        SDL_Rect both;
+        return SDL_IntersectRect(&box, &other, &both) && SDL_RectEquals(&both, &box);
+      });
+      if (!isHeld) boxes.push_back(box);
+      first = end;
+    }
+  }
+  for (const SDL_Rect& box : boxes) {
+    SDL_Rect pixels{box.x * kTileSide, box.y * kTileSide, box.w * kTileSide, box.h * kTileSide};
+    SDL_IntersectRect(&pixels, &whole_, &pixels);
+    level_.solid.push_back(placeOf(pixels));
+  }
 }
 
 void TileCutter::passOn(std::span<const Uint32> row) {

@@ -37,6 +37,9 @@ struct Level {
   engine::Vec2 unit{1, 1};
   // All but its clear borders, measured as a tile's place is.
   engine::Rect ink;
+  // A few boxes, measured as a tile's place is, that together cover the tiles of opaque pixels
+  // only, rim included. Drawn without a seam, what lies under them never shows.
+  std::vector<engine::Rect> solid;
   std::vector<Tile> tiles;
 };
 
@@ -61,6 +64,7 @@ class TileCutter {
   void noteInk(std::span<const Uint32> row);
   void addToStrip(std::span<const Uint32> row);
   void cutStrip();
+  void findSolid();
   void passOn(std::span<const Uint32> row);
 
   Level& level_;
@@ -77,6 +81,9 @@ class TileCutter {
   std::vector<Uint32> strip_;
   int stripTop_ = 0;
   int stripRows_ = 0;
+  // Whether each tile is opaque, row after row of tiles.
+  const int tilesAcross_;
+  std::vector<bool> solidTiles_;
 
   std::unique_ptr<TileCutter> smaller_;
   std::vector<Uint32> upperRow_;

@@ -6,6 +6,7 @@ namespace sparkle::learning {
 namespace {
 
 constexpr int kSlots = MatchRound::kSlots;
+constexpr int kItems = MatchRound::kItems;
 using Columns = std::array<float, kSlots>;
 
 constexpr SceneTraits kTraits{.id = SceneId::kMatchPuzzle,
@@ -53,6 +54,8 @@ MatchPuzzle::MatchPuzzle(Game& game) : SceneBase(game, kTraits) {
 void MatchPuzzle::start() {
   SceneStage = 1;
   ShowOption();
+  // Each round shows eight new pictures at once, which would hold up its first frame.
+  for (const std::string_view family : {kObjects, kShadows}) preload(stemOf(family), kItems);
   // The rounds never end, so the level counts as played once it is opened.
   recordLevel();
 }
@@ -97,8 +100,12 @@ void MatchPuzzle::FruitComplet() {
   after(1s, [this] { ShowOption(); });
 }
 
+std::string MatchPuzzle::stemOf(std::string_view family) const {
+  return std::string(family) + std::to_string(game().CATEGORY) + "_";
+}
+
 std::string MatchPuzzle::pictureOf(std::string_view family, const Slot& slot) const {
-  return numbered(std::string(family) + std::to_string(game().CATEGORY) + "_", slot.item);
+  return numbered(stemOf(family), slot.item);
 }
 
 // ---- The finger ----

@@ -37,6 +37,7 @@ class MatchPuzzle final : public SceneBase {
   void match(Slot& slot);
   void letGo();
   void FruitComplet();
+  std::string stemOf(std::string_view family) const;
   std::string pictureOf(std::string_view family, const Slot& slot) const;
 
   std::array<Slot, MatchRound::kSlots> slots_;

@@ -81,6 +81,16 @@ TEST_F(Repair, AHandedOutItemGoesBackIntoItsThumbUnlessItReachesItsMark) {
   EXPECT_EQ(item.z(), 0);
 }
 
+// So that the pick shows it in the same frame, even where it is a large picture.
+TEST_F(Repair, AToolHasThePictureThatItIsHeldByLoadedBeforeItCanBePicked) {
+  Tool tool(frame(), {.panel = {"a", kSlot}, .grip = {.picture = "b"}});
+  EXPECT_TRUE(assets.asked.contains("b"));
+  tool.grip.picture = "c";
+  EXPECT_FALSE(assets.asked.contains("c"));
+  tool.ArmingStep();
+  EXPECT_TRUE(assets.asked.contains("c"));
+}
+
 TEST_F(Repair, TheWelderClosesOneCrackAtATimeInFiveHitsEach) {
   WelderTool welder(frame(), welderAt(kSlot, 40));
   Sprite& first = put("a", {300, 300});

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/asset_cache.h"
 #include "scenes/kit/motions.h"
 
 namespace sparkle::repair {
@@ -12,6 +13,7 @@ Tool::Tool(RepairFrame& frame, const ToolSpec& design)
       grip(design.grip),
       design_(design),
       inHand_(&sprite_) {
+  loadGrip();
   if (design.inUse) {
     carryInstead(screen_.add(*design.inUse));
   } else {
@@ -29,9 +31,15 @@ void Tool::noteRest(Vec2 position) {
   rest_ = {inHand_->picture(), position, inHand_->scale(), inHand_->z(), inHand_->anchor()};
 }
 
+void Tool::loadGrip() {
+  if (!grip.picture.empty()) gripPicture_ = screen_.assets().texture(grip.picture);
+}
+
 // ---- Waiting ----
 
 void Tool::ArmingStep() {
+  // The grip may have changed for this task.
+  loadGrip();
   frame.scene.TouchEnable(true);
   IdlePulse();
 }

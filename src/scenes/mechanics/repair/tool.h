@@ -103,10 +103,13 @@ class Tool : public PanelItem {
   };
 
   void noteRest(Vec2 position);
+  void loadGrip();
 
   ToolSpec design_;
   Sprite* inHand_;
   AtRest rest_;
+  // The grip's picture, loaded while the tool waits, so that the pick shows it at once.
+  std::shared_ptr<const engine::Texture> gripPicture_;
 };
 
 // A job done with a tool in the hand. The tool follows the finger while the hint shows, and returns

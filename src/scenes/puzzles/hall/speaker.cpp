@@ -86,7 +86,6 @@ Speaker::Speaker(RepairFrame& frame)
     outlines_.push_back(
         &view_.add({.picture = kOutlines[i], .at = kParts[i].target, .scale = 0.6f, .z = 34}));
   }
-  scene_.preload(kNet.grip.picture);
   scene_.preload(kMendedRoomSpeaker);
 }
 

@@ -329,6 +329,8 @@ TEST(HiddenParts, AFrameLooksAsItWouldWithEachPictureDrawnOverTheLast) {
   const auto under = picture(64, 64, [&](int x, int y) { return kBlack | noise(x, y); });
   const auto backdrop =
       picture(kWidth, kHeight, [&](int x, int y) { return kBlack | noise(y, x); });
+  EXPECT_TRUE(framed->levelFor(1, {1, 1}).solid ==
+              (std::vector<Rect>{{126, 48, 378, 174}, {252, 0, 378, 48}}));
   const Affine upright{{1.1f, 0}, {0, 1.1f}, {10.3f, 4.6f}};
   // A square of that side whose bottom left lies there in the framed picture, drawn upright.
   const auto within = [&](float left, float bottom, float side) {
@@ -339,6 +341,7 @@ TEST(HiddenParts, AFrameLooksAsItWouldWithEachPictureDrawnOverTheLast) {
     Affine over;
     engine::Color tint;
     Affine place;
+    Rect part{0, 0, 400, 300};  // All of it.
   };
   const std::vector<Case> cases{
       // Across the seam of two opaque tiles, and just within the edges of those tiles.
@@ -351,13 +354,15 @@ TEST(HiddenParts, AFrameLooksAsItWouldWithEachPictureDrawnOverTheLast) {
       {upright, {.alpha = 254}, within(200, 60, 100)},
       // Under a turned one, where its opaque tiles' upright box is clear.
       {{{0.9f, 0.3f}, {-0.3f, 0.9f}, {120, 10}}, {}, {{0.3125f, 0}, {0, 0.3125f}, {183, 93}}},
+      // Beside the part of it that is shown, between that and its opaque tiles.
+      {upright, {}, within(103, 60, 20), {0, 0, 100, 300}},
   };
   const auto bytes = [](const Surface& surface) {
     const auto* first = static_cast<const Uint8*>(surface->pixels);
     return std::vector<Uint8>(first, first + surface->pitch * surface->h);
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    const auto& [over, tint, place] = cases[i];
+    const auto& [over, tint, place, part] = cases[i];
     for (const bool overBackdrop : {true, false}) {
       const auto drawUnder = [&] {
         if (overBackdrop) canvas.draw(*backdrop, Rect::of(backdrop->size()), {}, {});
@@ -366,13 +371,13 @@ TEST(HiddenParts, AFrameLooksAsItWouldWithEachPictureDrawnOverTheLast) {
       canvas.clear();
       canvas.forgetLastFrame();
       drawUnder();
-      canvas.draw(*framed, Rect::of(framed->size()), over, tint);
+      canvas.draw(*framed, part, over, tint);
       const auto inOne = bytes(canvas.readPixels());
       canvas.clear();
       canvas.forgetLastFrame();
       drawUnder();
       canvas.readPixels();
-      canvas.draw(*framed, Rect::of(framed->size()), over, tint);
+      canvas.draw(*framed, part, over, tint);
       EXPECT_TRUE(inOne == bytes(canvas.readPixels())) << "case " << i << ", " << overBackdrop;
     }
   }
@@ -404,7 +409,9 @@ TEST(PictureTest, ALargePictureHasTheSameCopiesHoweverItIsPrepared) {
   const auto rowOf = [](int y, std::span<Uint32> row) {
     for (std::size_t x = 0; x < row.size(); ++x) {
       const auto mixed = static_cast<Uint32>((x * 2654435761U) ^ (y * 40503U));
-      row[x] = (x + y) % 97 < 20 ? 0 : mixed | (x < 600 ? 0xff000000 : 0);
+      // Opaque in the top left corner, and elsewhere on the left with clear stripes.
+      const bool isClear = (x + y) % 97 < 20 && (x >= 400 || y >= 400);
+      row[x] = isClear ? 0 : mixed | (x < 600 ? 0xff000000 : 0);
     }
   };
   const engine::Vec2 fit{1.6f, 1.6f};
@@ -439,6 +446,7 @@ TEST(PictureTest, ALargePictureHasTheSameCopiesHoweverItIsPrepared) {
       ASSERT_EQ(made.tiles[i].packed, expected.tiles[i].packed) << i;
     }
   };
+  EXPECT_FALSE(fitted.front().solid.empty());
   expectSame(picture.levelFor(1.6f, fit), fitted.front());
   // The fitted copy stands in for the full picture, which is not kept; the smaller copies are the
   // same as those cut from the full picture.

@@ -9,7 +9,6 @@ namespace {
 
 // A pixel is worked on as two halves, each with two channels that have a spare byte above them.
 constexpr Uint32 kEvenChannels = 0x00ff00ff;
-constexpr Uint32 kAlphaChannel = 0xff000000;
 
 Uint32 premultiplied(Uint32 pixel) {
   const Uint32 alpha = pixel >> 24;
@@ -34,7 +33,7 @@ Uint32 average(Uint32 a, Uint32 b, Uint32 c, Uint32 d) {
 bool premultiply(std::span<Uint32> row) {
   bool opaque = true;
   for (Uint32& pixel : row) {
-    if (pixel >= kAlphaChannel) continue;
+    if (isOpaque(pixel)) continue;
     opaque = false;
     if (pixel != 0) pixel = premultiplied(pixel);
   }

@@ -203,7 +203,8 @@ void SdlCanvas::measure(Stroke& stroke) const {
 // Without a GPU, drawing what a later stroke paints over costs as much as drawing what shows.
 void SdlCanvas::findHiders() {
   hiders_.clear();
-  // A pixel is painted where its centre falls, so every pixel within a box's edge by one is.
+  // A pixel is painted where its centre falls: one that lies a pixel or more inside a box is
+  // painted whole by it.
   const float pixel = 1 / zoom_;
   for (std::size_t i = 0; i < strokes_.size(); ++i) {
     const Stroke& stroke = strokes_[i];
@@ -212,18 +213,20 @@ void SdlCanvas::findHiders() {
       hiders_.push_back({i, engine::Rect::of(screen_)});
     } else if (isUpright(stroke.toScreen)) {
       for (const engine::Rect& solid : stroke.level->solid) {
-        const engine::Rect box = stroke.toScreen(solid.overlap(stroke.part)).grown(-pixel);
+        const engine::Rect shown = solid.overlap(stroke.part);
+        if (shown.width() <= 0 || shown.height() <= 0) continue;
+        const engine::Rect box = stroke.toScreen(shown).grown(-pixel);
         if (box.width() > 0 && box.height() > 0) hiders_.push_back({i, box});
       }
     }
   }
 }
 
-bool SdlCanvas::isHidden(const Stroke& stroke, const engine::Rect& box) const {
-  const auto index = static_cast<std::size_t>(&stroke - strokes_.data());
+bool SdlCanvas::isHidden(std::size_t strokeIndex, const engine::Rect& box) const {
   return std::ranges::any_of(hiders_, [&](const Hider& hider) {
-    return hider.stroke > index && hider.box.left <= box.left && box.right <= hider.box.right &&
-           hider.box.bottom <= box.bottom && box.top <= hider.box.top;
+    return hider.strokeIndex > strokeIndex && hider.box.left <= box.left &&
+           box.right <= hider.box.right && hider.box.bottom <= box.bottom &&
+           box.top <= hider.box.top;
   });
 }
 
@@ -256,10 +259,11 @@ void SdlCanvas::forEachTile(const Stroke& stroke, const engine::Rect& within, co
   }
 }
 
-void SdlCanvas::addPatches(const Stroke& stroke, std::size_t area, const engine::Rect& within) {
+void SdlCanvas::addPatches(std::size_t strokeIndex, std::size_t area, const engine::Rect& within) {
+  const Stroke& stroke = strokes_[strokeIndex];
   if (!stroke.picture) return patches_.push_back({&stroke, area});
   forEachTile(stroke, within, [&](const Tile& tile, const engine::Rect& part) {
-    if (!isHidden(stroke, stroke.toScreen(part))) {
+    if (!isHidden(strokeIndex, stroke.toScreen(part))) {
       patches_.push_back({&stroke, area, &tile, part, stroke.level->unit});
     }
   });
@@ -327,9 +331,9 @@ void SdlCanvas::paintAreas(std::span<const engine::Rect> areas, bool clearFirst)
   }
   findHiders();
   for (std::size_t area = 0; area < areas.size(); ++area) {
-    for (const Stroke& stroke : strokes_) {
-      if (stroke.box.intersects(areas[area]) && !isHidden(stroke, stroke.box)) {
-        addPatches(stroke, area, areas[area]);
+    for (std::size_t i = 0; i < strokes_.size(); ++i) {
+      if (strokes_[i].box.intersects(areas[area]) && !isHidden(i, strokes_[i].box)) {
+        addPatches(i, area, areas[area]);
       }
     }
   }

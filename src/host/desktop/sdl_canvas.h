@@ -72,7 +72,7 @@ class SdlCanvas final : public engine::Canvas {
 
   // A box of the screen that a stroke paints over with opaque pixels only.
   struct Hider {
-    std::size_t stroke;
+    std::size_t strokeIndex;
     engine::Rect box;
   };
 
@@ -83,10 +83,10 @@ class SdlCanvas final : public engine::Canvas {
   void prepareAll();
   void measure(Stroke& stroke) const;
   void findHiders();
-  bool isHidden(const Stroke& stroke, const engine::Rect& box) const;
+  bool isHidden(std::size_t strokeIndex, const engine::Rect& box) const;
   Damage changesSinceShown() const;
   static void forEachTile(const Stroke& stroke, const engine::Rect& within, const auto& visit);
-  void addPatches(const Stroke& stroke, std::size_t area, const engine::Rect& within);
+  void addPatches(std::size_t strokeIndex, std::size_t area, const engine::Rect& within);
   bool meetsPixels(const Patch& patch) const;
   void paintStrokes();
   void paintAreas(std::span<const engine::Rect> areas, bool clearFirst);

@@ -17,7 +17,6 @@ constexpr int kTileBytes = kTilePixels * kPixelBytes;
 using TilePixels = std::array<Uint32, kTilePixels>;
 
 bool isInked(Uint32 pixel) { return pixel != 0; }
-bool isSolid(Uint32 pixel) { return pixel >> 24 == 0xff; }
 
 std::vector<char> pack(std::span<const Uint32> pixels) {
   std::array<char, LZ4_COMPRESSBOUND(kTileBytes)> packed;
@@ -108,7 +107,7 @@ void TileCutter::cutStrip() {
     for (int y = 0; y < stripRows_; ++y) {
       std::ranges::copy(stripRow(y).subspan(left, width), pixels.begin() + y * width);
     }
-    solidTiles_.push_back(std::ranges::all_of(pixels, isSolid));
+    solidTiles_.push_back(std::ranges::all_of(pixels, isOpaque));
     if (std::ranges::none_of(pixels, isInked)) continue;
     level_.tiles.push_back(
         {.id = ++tilesCut,

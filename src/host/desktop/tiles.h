@@ -78,11 +78,11 @@ class TileCutter {
 
   // The rows of the next line of tiles, with their rim.
   const int pitch_;
+  const int tilesAcross_;
   std::vector<Uint32> strip_;
   int stripTop_ = 0;
   int stripRows_ = 0;
   // Whether each tile is opaque, row after row of tiles.
-  const int tilesAcross_;
   std::vector<bool> solidTiles_;
 
   std::unique_ptr<TileCutter> smaller_;

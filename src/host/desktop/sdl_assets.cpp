@@ -3,8 +3,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -12,6 +12,9 @@
 
 namespace host {
 namespace {
+
+// What is read at a time of a file that grew since it was measured.
+constexpr std::size_t kReadAhead = 4096;
 
 Surface renderLine(TTF_Font& font, std::string_view text, engine::Color color) {
   return Surface(TTF_RenderUTF8_Blended(&font, std::string(text).c_str(),
@@ -116,9 +119,13 @@ std::optional<std::string> SdlAssets::readFile(std::string_view name) {
   std::string content(size, '\0');
   file.read(content.data(), static_cast<std::streamsize>(size));
   content.resize(static_cast<std::size_t>(file.gcount()));
-  // One that changed since it was measured is read to its end.
-  if (file) content.append(std::istreambuf_iterator<char>(file), {});
-  if (content.empty()) return std::nullopt;
+  // One that grew since it was measured is read to its end.
+  std::array<char, kReadAhead> more;
+  while (file) {
+    file.read(more.data(), more.size());
+    content.append(more.data(), static_cast<std::size_t>(file.gcount()));
+  }
+  if (file.bad() || content.empty()) return std::nullopt;
   return content;
 }
 

@@ -32,7 +32,7 @@ void Tool::noteRest(Vec2 position) {
 }
 
 void Tool::loadGrip() {
-  if (!grip.picture.empty()) gripPicture_ = screen_.assets().texture(grip.picture);
+  gripPicture_ = grip.picture.empty() ? nullptr : screen_.assets().texture(grip.picture);
 }
 
 // ---- Waiting ----

@@ -20,17 +20,22 @@ using engine::Texture;
 constexpr int kSide = 64;
 constexpr Uint32 kWhite = 0xffffffff, kBlack = 0xff000000, kRed = 0xffff0000, kClear = 0;
 
+// `colorAt` counts from the top left, as picture files do.
+std::shared_ptr<Picture> paintedPicture(int width, int height,
+                                        const std::function<Uint32(int, int)>& colorAt) {
+  return std::make_shared<Picture>(width, height, [=](int y, std::span<Uint32> row) {
+    for (int x = 0; x < width; ++x) row[x] = colorAt(x, y);
+  });
+}
+
 struct CanvasTest : testing::Test {
   CanvasTest() {
     canvas.open("", {8, 8, 8, 8, 16, 8, 0});
     canvas.clear();
   }
 
-  // `colorAt` counts from the top left, as picture files do.
   std::shared_ptr<const Texture> picture(int side, const std::function<Uint32(int, int)>& colorAt) {
-    return std::make_shared<Picture>(side, side, [=](int y, std::span<Uint32> row) {
-      for (int x = 0; x < side; ++x) row[x] = colorAt(x, y);
-    });
+    return paintedPicture(side, side, colorAt);
   }
 
   void draw(const Texture& texture, const Affine& toScreen, engine::Color tint = {}) {
@@ -248,22 +253,17 @@ TEST(PartlyDrawnFrames, LookAsTheyWouldDrawnWhole) {
   constexpr int kWidth = 240, kHeight = 160;
   SdlCanvas canvas{{kWidth, kHeight}, WindowMode::kOffscreen};
   canvas.open("", {8, 8, 8, 8, 16, 8, 0});
-  const auto picture = [](int width, int height, const std::function<Uint32(int, int)>& colorAt) {
-    return std::make_shared<Picture>(width, height, [=](int y, std::span<Uint32> row) {
-      for (int x = 0; x < width; ++x) row[x] = colorAt(x, y);
-    });
-  };
-  const auto backdrop = picture(kWidth, kHeight, [](int x, int y) {
+  const auto backdrop = paintedPicture(kWidth, kHeight, [](int x, int y) {
     return kBlack | static_cast<Uint32>(x) << 16 | static_cast<Uint32>(y) << 8;
   });
   const auto otherBackdrop =
-      picture(kWidth, kHeight, [](int x, int) { return x % 3 ? kRed : kBlack; });
+      paintedPicture(kWidth, kHeight, [](int x, int) { return x % 3 ? kRed : kBlack; });
   // A disc in a clear square, and a half-clear stripe with a wide clear border.
-  const auto disc = picture(20, 20, [](int x, int y) {
+  const auto disc = paintedPicture(20, 20, [](int x, int y) {
     return (x - 10) * (x - 10) + (y - 10) * (y - 10) < 64 ? kWhite : kClear;
   });
   const auto stripe =
-      picture(64, 16, [](int x, int) { return x > 20 && x < 40 ? 0x80008000 : kClear; });
+      paintedPicture(64, 16, [](int x, int) { return x > 20 && x < 40 ? 0x80008000 : kClear; });
   struct Shown {
     const std::shared_ptr<Picture>* picture;
     Affine place;
@@ -310,25 +310,20 @@ TEST(HiddenParts, AFrameLooksAsItWouldWithEachPictureDrawnOverTheLast) {
   constexpr int kWidth = 480, kHeight = 320;
   SdlCanvas canvas{{kWidth, kHeight}, WindowMode::kOffscreen};
   canvas.open("", {8, 8, 8, 8, 16, 8, 0});
-  const auto picture = [](int width, int height, const std::function<Uint32(int, int)>& colorAt) {
-    return std::make_shared<Picture>(width, height, [=](int y, std::span<Uint32> row) {
-      for (int x = 0; x < width; ++x) row[x] = colorAt(x, y);
-    });
-  };
   const auto noise = [](int x, int y) {
     return static_cast<Uint32>((x * 2654435761U) ^ (y * 40503U)) & 0x00ffffff;
   };
   // Opaque from 120 to 384 across and from 120 down, fading out over eight pixels beyond, and
   // clear elsewhere. Of its tiles, those from 126 to 378 across and from 126 to 252 down are
   // opaque, and so is one of the two below them: the other has a pixel that is not quite.
-  const auto framed = picture(400, 300, [&](int x, int y) {
+  const auto framed = paintedPicture(400, 300, [&](int x, int y) {
     const int beyond = std::max({120 - x, 120 - y, x - 383, 0});
     const Uint32 alpha = x == 200 && y == 280 ? 250 : 255 * std::max(8 - beyond, 0) / 8;
     return alpha << 24 | (noise(x, y) & 0x7f7f7f);
   });
-  const auto under = picture(64, 64, [&](int x, int y) { return kBlack | noise(x, y); });
+  const auto under = paintedPicture(64, 64, [&](int x, int y) { return kBlack | noise(x, y); });
   const auto backdrop =
-      picture(kWidth, kHeight, [&](int x, int y) { return kBlack | noise(y, x); });
+      paintedPicture(kWidth, kHeight, [&](int x, int y) { return kBlack | noise(y, x); });
   EXPECT_TRUE(framed->levelFor(1, {1, 1}).solid ==
               (std::vector<Rect>{{126, 48, 378, 174}, {252, 0, 378, 48}}));
   const Affine upright{{1.1f, 0}, {0, 1.1f}, {10.3f, 4.6f}};

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <ranges>
 
 namespace host {
 namespace {
@@ -131,6 +130,12 @@ void TileCutter::findSolid() {
   const auto isSolidAt = [&](int column, int row) {
     return solidTiles_[static_cast<std::size_t>(row) * tilesAcross_ + column];
   };
+  const auto isSolidAlong = [&](int row, int first, int end) {
+    for (int column = first; column < end; ++column) {
+      if (!isSolidAt(column, row)) return false;
+    }
+    return true;
+  };
   std::vector<SDL_Rect> boxes;
   for (int row = 0; row < rows; ++row) {
     for (int first = 0; first < tilesAcross_;) {
@@ -141,11 +146,7 @@ void TileCutter::findSolid() {
       int end = first;
       while (end < tilesAcross_ && isSolidAt(end, row)) ++end;
       int lastRow = row;
-      while (lastRow + 1 < rows &&
-             std::ranges::all_of(std::views::iota(first, end),
-                                 [&](int column) { return isSolidAt(column, lastRow + 1); })) {
-        ++lastRow;
-      }
+      while (lastRow + 1 < rows && isSolidAlong(lastRow + 1, first, end)) ++lastRow;
       const SDL_Rect box{first, row, end - first, lastRow + 1 - row};
       const bool isHeld = std::ranges::any_of(boxes, [&](const SDL_Rect& other) {
         SDL_Rect both;

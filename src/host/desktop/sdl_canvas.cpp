@@ -145,6 +145,11 @@ void SdlCanvas::warmUp() {
   sample(kBlack, 2);
   cover({0, 0, 0, 1});
   paintStrokes();
+  // The code is made as the drawing is done, which a read waits for. Otherwise the first frame to
+  // write to the same texture would wait for it.
+  SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 void SdlCanvas::draw(const engine::Texture& texture, const engine::Rect& part,
@@ -283,6 +288,8 @@ bool SdlCanvas::meetsPixels(const Patch& patch) const {
 void SdlCanvas::paintStrokes() {
   const bool isFirst = !std::exchange(framePainted_, true);
   if (!isFirst && strokes_.empty()) return;
+  // All at once: finding a picture that hides all would otherwise work each one out alone.
+  prepareAll();
   const auto backdrop = std::find_if(strokes_.rbegin(), strokes_.rend(),
                                      [&](const Stroke& stroke) { return hidesAll(stroke); });
   const bool hasBackdrop = backdrop != strokes_.rend();
@@ -290,7 +297,6 @@ void SdlCanvas::paintStrokes() {
     strokes_.erase(strokes_.begin(), backdrop.base() - 1);
     painted_.clear();
   }
-  prepareAll();
   for (Stroke& stroke : strokes_) measure(stroke);
   if (!unshown_) unshown_.emplace(screen_, 0.f);
 

@@ -145,11 +145,12 @@ void SdlCanvas::warmUp() {
   sample(kBlack, 2);
   cover({0, 0, 0, 1});
   paintStrokes();
-  // The code is made as the drawing is done, which a read waits for. Otherwise the first frame to
-  // write to the same texture would wait for it.
-  SDL_Rect corner{0, 0, 1, 1};
+  // The driver compiles its code only as the drawing is carried out, which a read of the window
+  // waits for. Without it, the first frame to write to the texture that the samples used would wait
+  // instead. A pixel in the middle lies on the screen, never in a bar beside it.
+  SDL_Rect middle{static_cast<int>(screen_.width) / 2, static_cast<int>(screen_.height) / 2, 1, 1};
   Uint32 pixel = 0;
-  SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+  SDL_RenderReadPixels(renderer_.get(), &middle, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 void SdlCanvas::draw(const engine::Texture& texture, const engine::Rect& part,
@@ -288,7 +289,8 @@ bool SdlCanvas::meetsPixels(const Patch& patch) const {
 void SdlCanvas::paintStrokes() {
   const bool isFirst = !std::exchange(framePainted_, true);
   if (!isFirst && strokes_.empty()) return;
-  // All at once: finding a picture that hides all would otherwise work each one out alone.
+  // First, so that a picture that may hide all is worked out beside the others, not alone on this
+  // thread.
   prepareAll();
   const auto backdrop = std::find_if(strokes_.rbegin(), strokes_.rend(),
                                      [&](const Stroke& stroke) { return hidesAll(stroke); });

@@ -40,6 +40,8 @@ constexpr ToolSpec inPanel(const Flower& flower) {
           .grip = {.scale = 0.6f, .z = 40}};
 }
 
+constexpr std::string_view kPlantedRoomPot = "Flower_2.png";
+
 }  // namespace
 
 FlowerPot::FlowerPot(RepairFrame& frame)
@@ -47,6 +49,7 @@ FlowerPot::FlowerPot(RepairFrame& frame)
       view_(scene_, "FlowerBG.png", {kBigFlowerPot}),
       FlowerPanel(scene_, kPanel, kFarToTheRight),
       RoomFlowerPot(scene_.add(kRoomPot)) {
+  scene_.preload(kPlantedRoomPot);
   for (const Flower& flower : kFlowers) {
     FlowerOutlines.push_back(&view_.add(outlineOf(flower)));
     PanelFlowers.emplace_back(frame, inPanel(flower));
@@ -102,7 +105,7 @@ void FlowerPot::takeBack(std::size_t flower) {
 void FlowerPot::close() {
   view_.close();
   for (const Tool& flower : PanelFlowers) flower.sprite().hide();
-  RoomFlowerPot.setPicture("Flower_2.png");
+  RoomFlowerPot.setPicture(kPlantedRoomPot);
   scene_.after(0.5s, [this] { scene_.CallBaloon(); });
 }
 

@@ -80,6 +80,8 @@ constexpr Vec2 kInShortCrack{38, 53};
 constexpr float kMarkerScale = 1.5f;
 constexpr float kMarkerPeak = 1.7f;
 
+constexpr std::string_view kMendedRoomGuitar = "Guiter.png";
+
 }  // namespace
 
 Guitar::Guitar(RepairFrame& frame)
@@ -93,6 +95,7 @@ Guitar::Guitar(RepairFrame& frame)
       GuitarCracks{addCrack(kLongCrack, kInLongCrack), addCrack(kShortCrack, kInShortCrack)},
       towel_(frame, kTowel),
       welder_(frame, kWelder) {
+  scene_.preload(kMendedRoomGuitar);
   for (const Button& button : kButtons) TuningButtons.emplace_back(frame, buttonAt(button.slot));
 }
 
@@ -193,7 +196,7 @@ void Guitar::sendToolsAway() {
 
 void Guitar::close() {
   view_.close();
-  RoomGuitar.setPicture("Guiter.png");
+  RoomGuitar.setPicture(kMendedRoomGuitar);
   scene_.LevelComplete();
 }
 

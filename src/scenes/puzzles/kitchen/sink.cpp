@@ -22,6 +22,8 @@ constexpr Piece kNozzles[] = {
     {"NozzleThumb_5.png", "NozzleUse_5.png", Uniform{1000, 135}, Uniform{494, 160}},
 };
 
+constexpr std::string_view kMendedRoomSink = "WassBasin1.png";
+
 }  // namespace
 
 Sink::Sink(RepairFrame& frame, PanelItem& panel)
@@ -29,7 +31,9 @@ Sink::Sink(RepairFrame& frame, PanelItem& panel)
       panel_(panel),
       RoomSink(scene_.add(kRoomSink)),
       view_(scene_, "WashBasinBG.png", {kCloseUpPanel, kCloseUpObject}),
-      SinkNozzles(frame, kNozzleStyle, kNozzles) {}
+      SinkNozzles(frame, kNozzleStyle, kNozzles) {
+  scene_.preload(kMendedRoomSink);
+}
 
 void Sink::ToolTrue(int step) {
   switch (step) {
@@ -56,7 +60,7 @@ void Sink::open() {
 
 void Sink::close() {
   view_.close();
-  RoomSink.setPicture("WassBasin1.png");
+  RoomSink.setPicture(kMendedRoomSink);
   SinkNozzles.hide();
   scene_.LevelComplete();
 }

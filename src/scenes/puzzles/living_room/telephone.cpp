@@ -42,6 +42,8 @@ constexpr float kKeyOnDial = 0.2f;
 
 constexpr std::string_view kMendedSpeaker = "TeleSpeaker_2.png";
 
+constexpr std::string_view kMendedRoomPhone = "Phone.png";
+
 }  // namespace
 
 Telephone::Telephone(RepairFrame& frame)
@@ -54,6 +56,7 @@ Telephone::Telephone(RepairFrame& frame)
       PhoneDirt(view_.add(kDirt)),
       tools_(frame),
       drop_(tools_.GlueTube) {
+  scene_.preload(kMendedRoomPhone);
   scene_.preload(kMendedSpeaker);
   for (const NumberKey& key : kKeys) {
     NumberKeys.emplace_back(
@@ -133,7 +136,7 @@ void Telephone::celebrate() {
 }
 
 void Telephone::close() {
-  RoomPhone.setPicture("Phone.png");
+  RoomPhone.setPicture(kMendedRoomPhone);
   view_.close();
   for (const Tool& key : NumberKeys) key.sprite().hide();
 }

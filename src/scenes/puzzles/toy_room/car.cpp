@@ -33,6 +33,8 @@ constexpr ToolSpec kTowel{
 constexpr Hint kWiping = sweep(Stretched{170, 418}, 620);
 constexpr Stretched kWipedSparkle{398, 308};
 
+constexpr std::string_view kCleanRoomCar = "Car_2.png";
+
 }  // namespace
 
 Car::Car(RepairFrame& frame)
@@ -43,6 +45,7 @@ Car::Car(RepairFrame& frame)
       panel_(scene_, kToolPanel),
       spray_(frame, kSpraySlot, kToolZ, kSprayGrip, kSprayParking),
       towel_(frame, kTowel) {
+  scene_.preload(kCleanRoomCar);
   for (const Uniform at : kDrops) {
     Sprite& drop = view_.add(onTable("WaterDrop.png", at, kDropZ));
     drop.setOpacity(0);
@@ -102,7 +105,7 @@ void Car::sendToolsAway() {
 
 void Car::close() {
   view_.close();
-  roomCar_.setPicture("Car_2.png");
+  roomCar_.setPicture(kCleanRoomCar);
   scene_.after(1s, [this] { scene_.CallBaloon(); });
 }
 

@@ -51,6 +51,8 @@ constexpr Sewing kSewing{
     .cuttingPoint = {-125, 40},
 };
 
+constexpr std::string_view kMendedRoomJoker = "Jockar_2.png";
+
 }  // namespace
 
 Joker::Joker(RepairFrame& frame)
@@ -62,7 +64,9 @@ Joker::Joker(RepairFrame& frame)
       panel_(scene_, kToolPanel),
       sewingView_(scene_, "JockerBG.png", {kSewingJoker}),
       button_(frame, kButton),
-      sewing_(frame, kSewing) {}
+      sewing_(frame, kSewing) {
+  scene_.preload(kMendedRoomJoker);
+}
 
 void Joker::ToolTrue(int step) {
   switch (step) {
@@ -122,7 +126,7 @@ void Joker::sitUp() {
 }
 
 void Joker::close() {
-  roomJoker_.setPicture("Jockar_2.png");
+  roomJoker_.setPicture(kMendedRoomJoker);
   tableView_.close();
   scene_.run(call([this] { scene_.LevelComplete(); }));
 }

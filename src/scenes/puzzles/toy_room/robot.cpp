@@ -129,6 +129,11 @@ constexpr Hint kAtHeart = pointDown(Uniform{358, 516});
 constexpr Uniform kLeftHandSparkle{218, 386};
 constexpr Uniform kRightHandSparkle{496, 448};
 
+constexpr std::string_view kMendedEar = "Ear01.png";
+constexpr std::string_view kOpenedLeftHand = "LRobotHand2.png";
+constexpr std::string_view kRewiredHeart = "RobotHeart.png";
+constexpr std::string_view kMendedRoomRobot = "Robot_2.png";
+
 }  // namespace
 
 Robot::Robot(RepairFrame& frame)
@@ -149,6 +154,10 @@ Robot::Robot(RepairFrame& frame)
       hammer_(frame, kHammer, kHammering),
       wiringView_(scene_, "WireBackBG.png", {kLeftPipe, kRightPipe, kWiringFront}, kWiringBackZ),
       wires_(frame, kWiring) {
+  scene_.preload(kMendedEar);
+  scene_.preload(kOpenedLeftHand);
+  scene_.preload(kRewiredHeart);
+  scene_.preload(kMendedRoomRobot);
   scene_.addTo(welder_.inHand(), kFlame)
       .run(forever(animate(0.1s, {"Fire_01.png", "Fire_02.png"})));
 }
@@ -190,7 +199,7 @@ void Robot::awaitTapOnEar() {
   frame_.HandMoveCall(kEarHint);
   frame_.onTap(ear_, [this] {
     frame_.hand.hide();
-    ear_.setPicture("Ear01.png");
+    ear_.setPicture(kMendedEar);
     earShadow_.hide();
     frame_.proceed(kWeldLeftHand);
   });
@@ -208,7 +217,7 @@ void Robot::weldLeftHand() {
 void Robot::awaitTapOnLeftHand() {
   frame_.HandMoveCall(kAtLeftHand);
   frame_.onTap(leftHand_, [this] {
-    leftHand_.setPicture("LRobotHand2.png");
+    leftHand_.setPicture(kOpenedLeftHand);
     frame_.advance(kFitRightHand, 0.5s);
   });
 }
@@ -280,14 +289,14 @@ void Robot::LampView() {
 void Robot::closeWiring() {
   wiringView_.close();
   wires_.close();
-  heart_.setPicture("RobotHeart.png");
+  heart_.setPicture(kRewiredHeart);
   showHeartAndScrews(true);
   frame_.advance(kTapCar, 1.5s);
 }
 
 void Robot::close() {
   view_.close();
-  roomRobot_.setPicture("Robot_2.png");
+  roomRobot_.setPicture(kMendedRoomRobot);
 }
 
 }  // namespace sparkle::repair::toy_room

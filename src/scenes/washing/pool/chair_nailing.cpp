@@ -92,6 +92,8 @@ constexpr Uniform kNailBoxGone{1900, 410};
 constexpr Uniform kHammerGone{1900, 220};
 constexpr Uniform kPanelGone{1900, 328};
 
+constexpr std::string_view kMendedRoomChair = "chair_1.png";
+
 }  // namespace
 
 ChairNailing::ChairNailing(RepairFrame& frame)
@@ -106,6 +108,7 @@ ChairNailing::ChairNailing(RepairFrame& frame)
       towel_(frame, kTowel),
       nailBox_(frame, kNailBox),
       hammer_(frame, kHammer, {.fastenerFrames = kSinkingNail, .swing = kBlows}) {
+  scene_.preload(kMendedRoomChair);
   view_.add(kBigChair);
 }
 
@@ -209,7 +212,7 @@ void ChairNailing::putToolsAway() {
 
 void ChairNailing::closeChairView() {
   view_.close();
-  chair_.setPicture("chair_1.png");
+  chair_.setPicture(kMendedRoomChair);
   scene_.LevelComplete();
   frame_.proceed(kDrain, 1s);
 }

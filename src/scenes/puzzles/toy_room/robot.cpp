@@ -130,7 +130,7 @@ constexpr Uniform kLeftHandSparkle{218, 386};
 constexpr Uniform kRightHandSparkle{496, 448};
 
 constexpr std::string_view kMendedEar = "Ear01.png";
-constexpr std::string_view kOpenedLeftHand = "LRobotHand2.png";
+constexpr std::string_view kFinishedLeftHand = "LRobotHand2.png";
 constexpr std::string_view kRewiredHeart = "RobotHeart.png";
 constexpr std::string_view kMendedRoomRobot = "Robot_2.png";
 
@@ -155,7 +155,7 @@ Robot::Robot(RepairFrame& frame)
       wiringView_(scene_, "WireBackBG.png", {kLeftPipe, kRightPipe, kWiringFront}, kWiringBackZ),
       wires_(frame, kWiring) {
   scene_.preload(kMendedEar);
-  scene_.preload(kOpenedLeftHand);
+  scene_.preload(kFinishedLeftHand);
   scene_.preload(kRewiredHeart);
   scene_.preload(kMendedRoomRobot);
   scene_.addTo(welder_.inHand(), kFlame)
@@ -217,7 +217,7 @@ void Robot::weldLeftHand() {
 void Robot::awaitTapOnLeftHand() {
   frame_.HandMoveCall(kAtLeftHand);
   frame_.onTap(leftHand_, [this] {
-    leftHand_.setPicture(kOpenedLeftHand);
+    leftHand_.setPicture(kFinishedLeftHand);
     frame_.advance(kFitRightHand, 0.5s);
   });
 }

@@ -305,6 +305,33 @@ TEST(PartlyDrawnFrames, LookAsTheyWouldDrawnWhole) {
   }
 }
 
+// A picture of three by three tiles, with a pixel that is not quite opaque in each tile that the
+// mask leaves out, gives exactly these opaque boxes, counted from the bottom left.
+TEST(SolidBoxes, AreTheRunsOfOpaqueTilesAlongARowAsFarDownAsTheyGo) {
+  constexpr int kTile = 126, kSide = 3 * kTile;
+  struct Case {
+    std::array<const char*, 3> rows;  // From the top; 'x' is an opaque tile.
+    std::vector<Rect> solid;
+  };
+  const std::vector<Case> cases{
+      {{"xxx", "xxx", "xxx"}, {{0, 0, 378, 378}}},
+      {{"xxx", "x.x", "xxx"},
+       {{0, 252, 378, 378}, {0, 0, 126, 252}, {252, 0, 378, 252}, {0, 0, 378, 126}}},
+      {{".x.", "xxx", "xxx"}, {{126, 0, 252, 378}, {0, 0, 378, 252}}},
+      {{"x..", "x..", "xxx"}, {{0, 0, 126, 378}, {0, 0, 378, 126}}},
+      {{"...", ".x.", "..."}, {{126, 126, 252, 252}}},
+      {{"...", "...", "..."}, {}},
+  };
+  for (const auto& [rows, solid] : cases) {
+    const auto picture = paintedPicture(kSide, kSide, [&](int x, int y) {
+      const bool isFlawed = rows[y / kTile][x / kTile] != 'x' && x % kTile == 60 && y % kTile == 60;
+      return isFlawed ? 0xfe000000 : kBlack;
+    });
+    EXPECT_TRUE(picture->levelFor(1, {1, 1}).solid == solid)
+        << rows[0] << "/" << rows[1] << "/" << rows[2];
+  }
+}
+
 // What an opaque part of a later picture covers is left out of the frame.
 TEST(HiddenParts, AFrameLooksAsItWouldWithEachPictureDrawnOverTheLast) {
   constexpr int kWidth = 480, kHeight = 320;

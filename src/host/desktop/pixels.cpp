@@ -33,7 +33,7 @@ Uint32 average(Uint32 a, Uint32 b, Uint32 c, Uint32 d) {
 bool premultiply(std::span<Uint32> row) {
   bool opaque = true;
   for (Uint32& pixel : row) {
-    if (isOpaque(pixel)) continue;
+    if (isOpaquePixel(pixel)) continue;
     opaque = false;
     if (pixel != 0) pixel = premultiplied(pixel);
   }

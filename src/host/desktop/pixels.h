@@ -15,7 +15,7 @@ namespace host {
 inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ABGR8888;
 inline constexpr Uint32 kAlphaChannel = 0xff000000;
 
-constexpr bool isOpaque(Uint32 pixel) { return pixel >= kAlphaChannel; }
+constexpr bool isOpaquePixel(Uint32 pixel) { return pixel >= kAlphaChannel; }
 
 // Multiplies the colours by their alpha. Returns whether every pixel is opaque.
 bool premultiply(std::span<Uint32> row);

@@ -14,7 +14,7 @@ namespace host {
 namespace {
 
 // What is read at a time of a file that grew since it was measured.
-constexpr std::size_t kReadAhead = 4096;
+constexpr std::size_t kReadBlock = 4096;
 
 Surface renderLine(TTF_Font& font, std::string_view text, engine::Color color) {
   return Surface(TTF_RenderUTF8_Blended(&font, std::string(text).c_str(),
@@ -120,7 +120,7 @@ std::optional<std::string> SdlAssets::readFile(std::string_view name) {
   file.read(content.data(), static_cast<std::streamsize>(size));
   content.resize(static_cast<std::size_t>(file.gcount()));
   // One that grew since it was measured is read to its end.
-  std::array<char, kReadAhead> more;
+  std::array<char, kReadBlock> more;
   while (file) {
     file.read(more.data(), more.size());
     content.append(more.data(), static_cast<std::size_t>(file.gcount()));

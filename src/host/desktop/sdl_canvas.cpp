@@ -229,10 +229,11 @@ void SdlCanvas::findHiders() {
 }
 
 bool SdlCanvas::isHidden(std::size_t strokeIndex, const engine::Rect& box) const {
-  return std::ranges::any_of(hiders_, [&](const Hider& hider) {
-    return hider.strokeIndex > strokeIndex && hider.box.left <= box.left &&
-           box.right <= hider.box.right && hider.box.bottom <= box.bottom &&
-           box.top <= hider.box.top;
+  // The hiders come in the order of their strokes: only those after this one can hide it.
+  const auto later = std::ranges::upper_bound(hiders_, strokeIndex, {}, &Hider::strokeIndex);
+  return std::any_of(later, hiders_.end(), [&](const Hider& hider) {
+    return hider.box.left <= box.left && box.right <= hider.box.right &&
+           hider.box.bottom <= box.bottom && box.top <= hider.box.top;
   });
 }
 

@@ -106,7 +106,7 @@ void TileCutter::cutStrip() {
     for (int y = 0; y < stripRows_; ++y) {
       std::ranges::copy(stripRow(y).subspan(left, width), pixels.begin() + y * width);
     }
-    solidTiles_.push_back(std::ranges::all_of(pixels, isOpaque));
+    solidTiles_.push_back(std::ranges::all_of(pixels, isOpaquePixel));
     if (std::ranges::none_of(pixels, isInked)) continue;
     level_.tiles.push_back(
         {.id = ++tilesCut,
@@ -130,7 +130,7 @@ void TileCutter::findSolid() {
   const auto isSolidAt = [&](int column, int row) {
     return solidTiles_[static_cast<std::size_t>(row) * tilesAcross_ + column];
   };
-  const auto isSolidAlong = [&](int row, int first, int end) {
+  const auto isSolidAlong = [&](int first, int end, int row) {
     for (int column = first; column < end; ++column) {
       if (!isSolidAt(column, row)) return false;
     }
@@ -146,7 +146,7 @@ void TileCutter::findSolid() {
       int end = first;
       while (end < tilesAcross_ && isSolidAt(end, row)) ++end;
       int lastRow = row;
-      while (lastRow + 1 < rows && isSolidAlong(lastRow + 1, first, end)) ++lastRow;
+      while (lastRow + 1 < rows && isSolidAlong(first, end, lastRow + 1)) ++lastRow;
       const SDL_Rect box{first, row, end - first, lastRow + 1 - row};
       const bool isHeld = std::ranges::any_of(boxes, [&](const SDL_Rect& other) {
         SDL_Rect both;

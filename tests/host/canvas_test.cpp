@@ -131,6 +131,25 @@ TEST_F(CanvasTest, OnlyAnOpaquePictureOverTheWholeScreenHidesWhatIsUnderIt) {
   EXPECT_NEAR(cornerUnder(*black, {}, {.alpha = 128}), 127, 1);
 }
 
+// A scene may keep large pictures under its background: they are never worked out.
+TEST_F(CanvasTest, OnlyThePicturesFromTheLastOpaqueOneOverTheWholeScreenUpAreWorkedOut) {
+  const auto painted = [](Uint32 (*colorAt)(int, int)) {
+    return paintedPicture(kSide, kSide, colorAt);
+  };
+  const auto under = painted([](int, int) { return kWhite; });
+  const auto backdrop = painted([](int, int) { return kBlack; });
+  const auto holed = painted([](int x, int) { return x == 0 ? kClear : kRed; });
+  const auto top = painted([](int, int) { return kWhite; });
+  draw(*under, {});
+  draw(*backdrop, {});
+  draw(*holed, {});
+  draw(*top, {{0.25f, 0}, {0, 0.25f}, {32, 32}});
+  EXPECT_EQ(greens(0)[0], 0);
+  EXPECT_EQ(greens(40)[40], 255);
+  EXPECT_FALSE(under->isStarted());
+  EXPECT_TRUE(backdrop->isStarted() && holed->isStarted() && top->isStarted());
+}
+
 // The window is cleared only where no picture is sure to cover it.
 TEST_F(CanvasTest, EachFrameStartsBlackWhereverItsPicturesLeaveTheWindowUncovered) {
   const auto white = picture(kSide, [](int, int) { return kWhite; });

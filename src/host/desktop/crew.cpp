@@ -21,12 +21,21 @@ void Crew::run(std::size_t count, const std::function<void(std::size_t)>& work) 
     if (count == 1) work(0);
     return;
   }
-  std::unique_lock lock(mutex_);
+  start(count, work);
+  finish();
+}
+
+void Crew::start(std::size_t count, const std::function<void(std::size_t)>& work) {
+  const std::lock_guard lock(mutex_);
   work_ = &work;
   next_ = 0;
   count_ = count;
   ++job_;
   jobArrived_.notify_all();
+}
+
+void Crew::finish() {
+  std::unique_lock lock(mutex_);
   workThrough(lock);
   jobDone_.wait(lock, [&] { return busy_ == 0; });
   work_ = nullptr;

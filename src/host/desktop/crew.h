@@ -19,6 +19,10 @@ class Crew {
 
   // Calls `work` once with each number below `count`, in no order, and returns when all are done.
   void run(std::size_t count, const std::function<void(std::size_t)>& work);
+  // The same in two halves: the helpers set to work, and the asking thread, free in between,
+  // joins them and waits. `work` lasts until `finish`, which comes before the next job.
+  void start(std::size_t count, const std::function<void(std::size_t)>& work);
+  void finish();
 
  private:
   void help();

@@ -175,17 +175,31 @@ SDL_Point SdlCanvas::screenPixels() const {
           static_cast<int>(std::ceil(screen_.height * drawn))};
 }
 
-bool SdlCanvas::hidesAll(const Stroke& stroke) const {
+bool SdlCanvas::coversAll(const Stroke& stroke) const {
   const engine::Rect box = stroke.toScreen(stroke.part).grown(kSlack);
   return stroke.picture && isUpright(stroke.toScreen) && box.contains({0, 0}) &&
-         box.contains({screen_.width, screen_.height}) && stroke.isOpaque();
+         box.contains({screen_.width, screen_.height});
+}
+
+// The strokes under the last opaque picture that covers the screen never show, and their pictures
+// are left unworked: a scene may keep large ones under its background. Whether a picture is opaque
+// is known once it is worked out, which is done beside those over it.
+std::vector<SdlCanvas::Stroke>::iterator SdlCanvas::findBackdrop() {
+  for (auto candidate = strokes_.rbegin();; ++candidate) {
+    candidate = std::find_if(candidate, strokes_.rend(),
+                             [&](const Stroke& stroke) { return coversAll(stroke); });
+    prepareAll(
+        std::span(candidate.base() - (candidate == strokes_.rend() ? 0 : 1), strokes_.end()));
+    if (candidate == strokes_.rend()) return strokes_.end();
+    if (candidate->isOpaque()) return candidate.base() - 1;
+  }
 }
 
 // Side by side, as a new scene's first frame may need several. Those that the darkroom is at are
 // left to it: a thread that waited for one could have done another in the meantime.
-void SdlCanvas::prepareAll() {
+void SdlCanvas::prepareAll(std::span<const Stroke> strokes) {
   unprepared_.clear();
-  for (const Stroke& stroke : strokes_) {
+  for (const Stroke& stroke : strokes) {
     if (stroke.picture && !stroke.picture->isStarted()) unprepared_.push_back(stroke.picture.get());
   }
   std::ranges::sort(unprepared_);
@@ -290,14 +304,10 @@ bool SdlCanvas::meetsPixels(const Patch& patch) const {
 void SdlCanvas::paintStrokes() {
   const bool isFirst = !std::exchange(framePainted_, true);
   if (!isFirst && strokes_.empty()) return;
-  // First, so that a picture that may hide all is worked out beside the others, not alone on this
-  // thread.
-  prepareAll();
-  const auto backdrop = std::find_if(strokes_.rbegin(), strokes_.rend(),
-                                     [&](const Stroke& stroke) { return hidesAll(stroke); });
-  const bool hasBackdrop = backdrop != strokes_.rend();
+  const auto backdrop = findBackdrop();
+  const bool hasBackdrop = backdrop != strokes_.end();
   if (hasBackdrop) {
-    strokes_.erase(strokes_.begin(), backdrop.base() - 1);
+    strokes_.erase(strokes_.begin(), backdrop);
     painted_.clear();
   }
   for (Stroke& stroke : strokes_) measure(stroke);

@@ -78,9 +78,10 @@ class SdlCanvas final : public engine::Canvas {
 
   static int noteWindowEvent(void* canvas, SDL_Event* event);
   void warmUp();
-  bool hidesAll(const Stroke& stroke) const;
+  bool coversAll(const Stroke& stroke) const;
+  std::vector<Stroke>::iterator findBackdrop();
   bool fillsWindow() const;
-  void prepareAll();
+  void prepareAll(std::span<const Stroke> strokes);
   void measure(Stroke& stroke) const;
   void findHiders();
   bool isHidden(std::size_t strokeIndex, const engine::Rect& box) const;

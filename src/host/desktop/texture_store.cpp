@@ -68,21 +68,36 @@ void TextureStore::bring(std::span<const Tile* const> tiles) {
     arriving_.emplace_back(tile, index);
   }
   if (arriving_.empty() && pages_.size() < pagesAhead_ && !tryAddPage()) stopAddingAhead();
-  unpacked_.resize(kBatch * kTilePixels);
-  const auto room = [&](std::size_t i) {
-    return std::span(unpacked_).subspan(i * kTilePixels).first<kTilePixels>();
+  // The helpers unpack a batch while this thread sends the last one to its textures.
+  unpacked_.resize(2 * kBatch * kTilePixels);
+  const std::size_t batches = (arriving_.size() + kBatch - 1) / kBatch;
+  const auto batch = [&](std::size_t number) {
+    const std::size_t first = number * kBatch;
+    return std::span(arriving_).subspan(first).first(std::min(kBatch, arriving_.size() - first));
   };
-  for (std::size_t first = 0; first < arriving_.size(); first += kBatch) {
-    const auto batch =
-        std::span(arriving_).subspan(first).first(std::min(kBatch, arriving_.size() - first));
-    crew_.run(batch.size(), [&](std::size_t i) { batch[i].first->unpack(room(i)); });
-    for (std::size_t i = 0; i < batch.size(); ++i) {
-      const auto& [tile, index] = batch[i];
+  const auto room = [&](std::size_t number, std::size_t i) {
+    const std::size_t half = number % 2 * kBatch;
+    return std::span(unpacked_).subspan((half + i) * kTilePixels).first<kTilePixels>();
+  };
+  std::size_t unpacking = 0;
+  const std::function<void(std::size_t)> unpack = [&](std::size_t i) {
+    batch(unpacking)[i].first->unpack(room(unpacking, i));
+  };
+  if (batches > 0) crew_.run(batch(0).size(), unpack);
+  for (std::size_t number = 0; number < batches; ++number) {
+    const bool isLast = number + 1 == batches;
+    if (!isLast) {
+      unpacking = number + 1;
+      crew_.start(batch(unpacking).size(), unpack);
+    }
+    for (std::size_t i = 0; i < batch(number).size(); ++i) {
+      const auto& [tile, index] = batch(number)[i];
       const Cell& cell = cells_[index];
       const SDL_Rect target{cell.corner.x, cell.corner.y, tile->width, tile->height};
-      SDL_UpdateTexture(cell.page, &target, room(i).data(),
+      SDL_UpdateTexture(cell.page, &target, room(number, i).data(),
                         tile->width * static_cast<int>(sizeof(Uint32)));
     }
+    if (!isLast) crew_.finish();
   }
 }
 

@@ -204,6 +204,11 @@ void SdlCanvas::prepareAll(std::span<const Stroke> strokes) {
   }
   std::ranges::sort(unprepared_);
   unprepared_.erase(std::unique(unprepared_.begin(), unprepared_.end()), unprepared_.end());
+  // The largest first, so that none is left to start when the others are done.
+  std::ranges::sort(unprepared_, std::greater(), [](const Picture* picture) {
+    const engine::Size size = picture->size();
+    return size.width * size.height;
+  });
   crew_.run(unprepared_.size(), [&](std::size_t i) { unprepared_[i]->prepare(); });
 }
 

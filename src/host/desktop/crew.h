@@ -17,10 +17,12 @@ class Crew {
   Crew& operator=(const Crew&) = delete;
   ~Crew();
 
-  // Calls `work` once with each number below `count`, in no order, and returns when all are done.
+  // Calls `work` once with each number below `count`, and returns when all are done. The numbers
+  // are taken in order, each by the first thread free, and done side by side.
   void run(std::size_t count, const std::function<void(std::size_t)>& work);
-  // The same in two halves: the helpers set to work, and the asking thread, free in between,
-  // joins them and waits. `work` lasts until `finish`, which comes before the next job.
+  // The same in two halves, called from one thread: the helpers set to work, and that thread, free
+  // in between, joins them and waits. `work` lasts until `finish`, which comes before the next job
+  // and before the crew ends.
   void start(std::size_t count, const std::function<void(std::size_t)>& work);
   void finish();
 

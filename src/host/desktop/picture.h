@@ -41,6 +41,7 @@ class Picture final : public engine::Texture, public std::enable_shared_from_thi
   Picture(int width, int height, RowSource source, int density = 1, engine::Vec2 fit = {});
 
   engine::Size size() const override;
+  int pixelCount() const { return width_ * height_; }
 
   // Whether a thread is working the pixels out, or has.
   bool isStarted() const { return isStarted_.load(std::memory_order_relaxed); }

@@ -181,18 +181,17 @@ bool SdlCanvas::coversAll(const Stroke& stroke) const {
          box.contains({screen_.width, screen_.height});
 }
 
-// The strokes under the last opaque picture that covers the screen never show, and their pictures
-// are left unworked: a scene may keep large ones under its background. Whether a picture is opaque
-// is known once it is worked out, which is done beside those over it.
+// The last opaque picture that covers the screen, or the end if there is none. The strokes under it
+// never show, and their pictures are left unworked: a scene may keep large ones under its
+// background. Whether a picture is opaque is known once it is worked out, beside those over it.
 std::vector<SdlCanvas::Stroke>::iterator SdlCanvas::findBackdrop() {
-  for (auto candidate = strokes_.rbegin();; ++candidate) {
-    candidate = std::find_if(candidate, strokes_.rend(),
-                             [&](const Stroke& stroke) { return coversAll(stroke); });
-    prepareAll(
-        std::span(candidate.base() - (candidate == strokes_.rend() ? 0 : 1), strokes_.end()));
-    if (candidate == strokes_.rend()) return strokes_.end();
-    if (candidate->isOpaque()) return candidate.base() - 1;
+  for (auto candidate = strokes_.end(); candidate != strokes_.begin();) {
+    if (!coversAll(*--candidate)) continue;
+    prepareAll(std::span(candidate, strokes_.end()));
+    if (candidate->isOpaque()) return candidate;
   }
+  prepareAll(strokes_);
+  return strokes_.end();
 }
 
 // Side by side, as a new scene's first frame may need several. Those that the darkroom is at are
@@ -205,10 +204,7 @@ void SdlCanvas::prepareAll(std::span<const Stroke> strokes) {
   std::ranges::sort(unprepared_);
   unprepared_.erase(std::unique(unprepared_.begin(), unprepared_.end()), unprepared_.end());
   // The largest first, so that none is left to start when the others are done.
-  std::ranges::sort(unprepared_, std::greater(), [](const Picture* picture) {
-    const engine::Size size = picture->size();
-    return size.width * size.height;
-  });
+  std::ranges::sort(unprepared_, std::greater(), &Picture::pixelCount);
   crew_.run(unprepared_.size(), [&](std::size_t i) { unprepared_[i]->prepare(); });
 }
 

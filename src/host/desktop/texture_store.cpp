@@ -76,19 +76,19 @@ void TextureStore::bring(std::span<const Tile* const> tiles) {
     return std::span(arriving_).subspan(first).first(std::min(kBatch, arriving_.size() - first));
   };
   const auto room = [&](std::size_t number, std::size_t i) {
-    const std::size_t half = number % 2 * kBatch;
+    const std::size_t half = (number % 2) * kBatch;
     return std::span(unpacked_).subspan((half + i) * kTilePixels).first<kTilePixels>();
   };
-  std::size_t unpacking = 0;
-  const std::function<void(std::size_t)> unpack = [&](std::size_t i) {
-    batch(unpacking)[i].first->unpack(room(unpacking, i));
+  const auto unpacking = [&](std::size_t number) -> std::function<void(std::size_t)> {
+    return [&, number](std::size_t i) { batch(number)[i].first->unpack(room(number, i)); };
   };
-  if (batches > 0) crew_.run(batch(0).size(), unpack);
+  if (batches > 0) crew_.run(batch(0).size(), unpacking(0));
+  std::function<void(std::size_t)> next;
   for (std::size_t number = 0; number < batches; ++number) {
     const bool isLast = number + 1 == batches;
     if (!isLast) {
-      unpacking = number + 1;
-      crew_.start(batch(unpacking).size(), unpack);
+      next = unpacking(number + 1);
+      crew_.start(batch(number + 1).size(), next);
     }
     for (std::size_t i = 0; i < batch(number).size(); ++i) {
       const auto& [tile, index] = batch(number)[i];

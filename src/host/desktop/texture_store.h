@@ -58,7 +58,7 @@ class TextureStore {
   std::size_t mostPagesAhead_ = std::numeric_limits<std::size_t>::max();
   std::unordered_map<std::uint64_t, std::size_t> cellOfTile_;
   long frame_ = 0;
-  // Tiles are unpacked a batch at a time, and then taken into their textures.
+  // Tiles are unpacked a batch at a time, each while the one before is taken into its textures.
   Crew& crew_;
   std::vector<std::pair<const Tile*, std::size_t>> arriving_;
   std::vector<Uint32> unpacked_;

@@ -46,6 +46,7 @@ struct Rect {
   static constexpr Rect of(Size size) { return {0, 0, size.width, size.height}; }
   constexpr float width() const { return right - left; }
   constexpr float height() const { return top - bottom; }
+  constexpr bool hasArea() const { return width() > 0 && height() > 0; }
   constexpr Vec2 centre() const { return {(left + right) / 2, (bottom + top) / 2}; }
   constexpr bool contains(Vec2 p) const {
     return left <= p.x && p.x <= right && bottom <= p.y && p.y <= top;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace host {
@@ -15,6 +18,25 @@ TEST(CrewTest, EachItemOfEachJobIsDoneOnceBeforeTheJobReturns) {
     crew.run(count, [&](std::size_t item) { ++done[item]; });
     for (std::size_t item = 0; item < count; ++item)
       ASSERT_EQ(done[item], 1) << item << " of " << count;
+  }
+}
+
+// Whether it is the thread that asked or a helper that meets the failing item.
+TEST(CrewTest, AFailingItemIsThrownToTheCallerAndTheCrewWorksOn) {
+  Crew crew(3);
+  const std::thread::id caller = std::this_thread::get_id();
+  for (const bool onCaller : {true, false, true, false}) {
+    std::atomic<bool> failed = false;
+    const auto work = [&](std::size_t) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+      if ((std::this_thread::get_id() == caller) == onCaller && !failed.exchange(true)) {
+        throw std::runtime_error("no room");
+      }
+    };
+    EXPECT_THROW(crew.run(100, work), std::runtime_error) << onCaller;
+    std::vector<std::atomic<int>> done(50);
+    crew.run(done.size(), [&](std::size_t item) { ++done[item]; });
+    for (std::size_t item = 0; item < done.size(); ++item) ASSERT_EQ(done[item], 1) << item;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "host/desktop/crew.h"
 
+#include <utility>
+
 namespace host {
 
 Crew::Crew(int helpers) {
@@ -39,6 +41,7 @@ void Crew::finish() {
   workThrough(lock);
   jobDone_.wait(lock, [&] { return busy_ == 0; });
   work_ = nullptr;
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 void Crew::help() {
@@ -56,8 +59,17 @@ void Crew::workThrough(std::unique_lock<std::mutex>& lock) {
   while (next_ < count_) {
     const std::size_t item = next_++;
     lock.unlock();
-    (*work_)(item);
+    std::exception_ptr failure;
+    try {
+      (*work_)(item);
+    } catch (...) {
+      failure = std::current_exception();
+    }
     lock.lock();
+    if (failure) {
+      if (!failure_) failure_ = std::move(failure);
+      next_ = count_;
+    }
   }
   if (--busy_ == 0) jobDone_.notify_all();
 }

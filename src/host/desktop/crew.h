@@ -3,6 +3,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -18,11 +19,13 @@ class Crew {
   ~Crew();
 
   // Calls `work` once with each number below `count`, and returns when all are done. The numbers
-  // are taken in order, each by the first thread free, and done side by side.
+  // are taken in order, each by the first thread free, and done side by side. If `work` throws,
+  // the numbers not yet taken are left, and the first exception is thrown here once the others
+  // are done.
   void run(std::size_t count, const std::function<void(std::size_t)>& work);
   // The same in two halves, called from one thread: the helpers set to work, and that thread, free
   // in between, joins them and waits. `work` lasts until `finish`, which comes before the next job
-  // and before the crew ends.
+  // and before the crew ends, and throws as `run` does.
   void start(std::size_t count, const std::function<void(std::size_t)>& work);
   void finish();
 
@@ -38,6 +41,7 @@ class Crew {
   std::size_t next_ = 0;
   std::size_t count_ = 0;
   std::size_t busy_ = 0;
+  std::exception_ptr failure_;
   long job_ = 0;
   bool ending_ = false;
   std::vector<std::thread> helpers_;

@@ -31,7 +31,7 @@ void Damage::add(const engine::Rect& box) {
   const engine::Rect area = engine::Rect{std::floor(grown.left), std::floor(grown.bottom),
                                          std::ceil(grown.right), std::ceil(grown.top)}
                                 .overlap(screen_);
-  if (area.width() > 0 && area.height() > 0) insert(area);
+  if (area.hasArea()) insert(area);
 }
 
 void Damage::insert(engine::Rect area) {

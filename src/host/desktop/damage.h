@@ -25,6 +25,8 @@ class Damage {
   void addAll();
   // Whether it covers so much of the screen that it is as well drawn whole.
   bool isMostOfTheScreen() const;
+  // Whether it is one box, the whole screen.
+  bool isWhole() const { return areas_.size() == 1 && areas_.front() == screen_; }
   std::span<const engine::Rect> areas() const { return areas_; }
 
  private:

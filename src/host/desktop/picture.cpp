@@ -24,8 +24,8 @@ constexpr float kSmallestLargeScale = 0.6f;
 constexpr int kSmallestCopy = 16;
 // The fitted copy serves a scale this close to its own, as a small picture's rounds off.
 constexpr float kFitSlack = 0.05f;
-// A picture of the large set with this many pixels is decoded, cut and shrunk on three threads at
-// once, as a scene waits for its largest.
+// A picture of the large set with this many pixels is decoded on one thread while others cut its
+// tiles and shrink its fitted copy, as a scene waits for its largest.
 constexpr int kPipelinedPixels = 1 << 18;
 // Rows handed on at a time, and how many such batches may be on their way.
 constexpr int kBatchRows = 32;

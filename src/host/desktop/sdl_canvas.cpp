@@ -181,10 +181,11 @@ bool SdlCanvas::coversAll(const Stroke& stroke) const {
          box.contains({screen_.width, screen_.height});
 }
 
-// The last opaque picture that covers the screen, or the end if there is none. The strokes under it
-// never show, and their pictures are left unworked: a scene may keep large ones under its
-// background. Whether a picture is opaque is known once it is worked out, beside those over it.
-std::vector<SdlCanvas::Stroke>::iterator SdlCanvas::findBackdrop() {
+// Finds the last opaque picture that covers the screen, or the end if there is none, and works out
+// the pictures of the strokes from it up. Those under it never show, and the frame neither waits
+// for them nor draws them: a scene may keep large ones under its background. Whether a picture is
+// opaque is known once it is worked out, beside those over it.
+std::vector<SdlCanvas::Stroke>::iterator SdlCanvas::prepareFromBackdrop() {
   for (auto candidate = strokes_.end(); candidate != strokes_.begin();) {
     if (!coversAll(*--candidate)) continue;
     prepareAll(std::span(candidate, strokes_.end()));
@@ -218,7 +219,7 @@ void SdlCanvas::measure(Stroke& stroke) const {
                           std::hypot(stroke.toScreen.yAxis.x, stroke.toScreen.yAxis.y) * zoom_};
   stroke.level = &stroke.picture->levelFor(scale, axes);
   const engine::Rect inked = stroke.level->ink.overlap(stroke.part);
-  stroke.box = inked.width() > 0 && inked.height() > 0 ? stroke.toScreen(inked) : engine::Rect{};
+  stroke.box = inked.hasArea() ? stroke.toScreen(inked) : engine::Rect{};
 }
 
 // Without a GPU, drawing what a later stroke paints over costs as much as drawing what shows.
@@ -235,9 +236,9 @@ void SdlCanvas::findHiders() {
     } else if (isUpright(stroke.toScreen)) {
       for (const engine::Rect& solid : stroke.level->solid) {
         const engine::Rect shown = solid.overlap(stroke.part);
-        if (shown.width() <= 0 || shown.height() <= 0) continue;
+        if (!shown.hasArea()) continue;
         const engine::Rect box = stroke.toScreen(shown).grown(-pixel);
-        if (box.width() > 0 && box.height() > 0) hiders_.push_back({i, box});
+        if (box.hasArea()) hiders_.push_back({i, box});
       }
     }
   }
@@ -264,7 +265,7 @@ Damage SdlCanvas::changesSinceShown() const {
   forEachUnpaired<Stroke>(
       shown_, strokes_, [](const Stroke& a, const Stroke& b) { return a.drawsAsDoes(b); },
       [&](const Stroke& stroke) {
-        if (stroke.box.width() > 0 && stroke.box.height() > 0) changes.add(stroke.box);
+        if (stroke.box.hasArea()) changes.add(stroke.box);
       });
   if (changes.isMostOfTheScreen()) changes.addAll();
   return changes;
@@ -305,7 +306,7 @@ bool SdlCanvas::meetsPixels(const Patch& patch) const {
 void SdlCanvas::paintStrokes() {
   const bool isFirst = !std::exchange(framePainted_, true);
   if (!isFirst && strokes_.empty()) return;
-  const auto backdrop = findBackdrop();
+  const auto backdrop = prepareFromBackdrop();
   const bool hasBackdrop = backdrop != strokes_.end();
   if (hasBackdrop) {
     strokes_.erase(strokes_.begin(), backdrop);
@@ -319,8 +320,7 @@ void SdlCanvas::paintStrokes() {
     // Over what the frame has painted already.
     paintAreas(std::span(&whole, 1), false);
     unshown_->addAll();
-  } else if (const Damage changes = changesSinceShown();
-             changes.areas().size() == 1 && changes.areas().front() == whole) {
+  } else if (const Damage changes = changesSinceShown(); changes.isWhole()) {
     wholeFrameDue_ = false;
     // Without a GPU, clearing a large window costs half as much as filling it.
     if (!hasBackdrop || !fillsWindow()) {
@@ -438,9 +438,9 @@ void SdlCanvas::clear() {
 
 // Whether the screen covers every pixel of the window, with no bars beside it.
 bool SdlCanvas::fillsWindow() const {
-  const SDL_Point window = pixels();
-  return window.x == static_cast<int>(screen_.width) &&
-         window.y == static_cast<int>(screen_.height);
+  constexpr float kHalfPixel = 0.5f;
+  return screen_.width * zoom_ >= static_cast<float>(windowPixels_.x) - kHalfPixel &&
+         screen_.height * zoom_ >= static_cast<float>(windowPixels_.y) - kHalfPixel;
 }
 
 // Around what SDL fills of an area clipped to, from the window's bottom left.
@@ -476,8 +476,7 @@ void SdlCanvas::present() {
     if (copier_) forgetLastFrame();
   } else {
     SDL_RenderFlush(renderer_.get());
-    if (unshown_ && unshown_->areas().size() == 1 &&
-        unshown_->areas().front() == engine::Rect::of(screen_)) {
+    if (unshown_ && unshown_->isWhole()) {
       copier_->show({0, 0, windowPixels_.x, windowPixels_.y});
     } else if (unshown_) {
       for (const engine::Rect& area : unshown_->areas()) copier_->show(windowPixelsOf(area));

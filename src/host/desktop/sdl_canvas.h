@@ -53,7 +53,9 @@ class SdlCanvas final : public engine::Canvas {
     const Level* level = nullptr;
     engine::Rect box{};
 
-    bool isOpaque() const { return tint.alpha == SDL_ALPHA_OPAQUE && picture->isOpaque(); }
+    bool isOpaque() const {
+      return tint.alpha == SDL_ALPHA_OPAQUE && picture && picture->isOpaque();
+    }
     bool drawsAsDoes(const Stroke& other) const {
       return picture == other.picture && part == other.part && toScreen == other.toScreen &&
              tint == other.tint;
@@ -79,7 +81,7 @@ class SdlCanvas final : public engine::Canvas {
   static int noteWindowEvent(void* canvas, SDL_Event* event);
   void warmUp();
   bool coversAll(const Stroke& stroke) const;
-  std::vector<Stroke>::iterator findBackdrop();
+  std::vector<Stroke>::iterator prepareFromBackdrop();
   bool fillsWindow() const;
   void prepareAll(std::span<const Stroke> strokes);
   void measure(Stroke& stroke) const;

@@ -58,6 +58,12 @@ void TextureStore::keep(const Tile& tile) {
 }
 
 void TextureStore::bring(std::span<const Tile* const> tiles) {
+  giveCells(tiles);
+  if (arriving_.empty() && pages_.size() < pagesAhead_ && !tryAddPage()) stopAddingAhead();
+  sendArriving();
+}
+
+void TextureStore::giveCells(std::span<const Tile* const> tiles) {
   arriving_.clear();
   for (const Tile* tile : tiles) {
     if (cellOfTile_.contains(tile->id)) continue;
@@ -67,8 +73,10 @@ void TextureStore::bring(std::span<const Tile* const> tiles) {
     cells_[index].lastFrame = frame_;
     arriving_.emplace_back(tile, index);
   }
-  if (arriving_.empty() && pages_.size() < pagesAhead_ && !tryAddPage()) stopAddingAhead();
-  // The helpers unpack a batch while this thread sends the last one to its textures.
+}
+
+// The helpers unpack a batch while this thread sends the one before to its textures.
+void TextureStore::sendArriving() {
   unpacked_.resize(2 * kBatch * kTilePixels);
   const std::size_t batches = (arriving_.size() + kBatch - 1) / kBatch;
   const auto batch = [&](std::size_t number) {

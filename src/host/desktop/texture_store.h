@@ -49,6 +49,9 @@ class TextureStore {
   void addPage();
   // Room made ahead is only a saving, which a renderer with no more room ends.
   void stopAddingAhead();
+  // Finds a cell for each tile that has none, and lists those tiles as arriving.
+  void giveCells(std::span<const Tile* const> tiles);
+  void sendArriving();
   std::size_t vacateCell();
 
   SDL_Renderer& renderer_;

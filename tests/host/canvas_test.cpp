@@ -74,6 +74,14 @@ TEST_F(CanvasTest, OpacityAndTheCoverBlend) {
   EXPECT_NEAR(greens(9)[9], 64, 1);
 }
 
+// A tile that is opaque but for one pixel still shows what lies under that pixel.
+TEST_F(CanvasTest, OnePixelLessThanOpaqueLetsWhatIsUnderItShow) {
+  draw(*picture(kSide, [](int, int) { return kWhite; }), {});
+  draw(*picture(kSide, [](int x, int y) { return x == 20 && y == 20 ? 0x80000000 : kBlack; }), {});
+  EXPECT_NEAR(greens(kSide - 1 - 20)[20], 127, 1);
+  EXPECT_EQ(greens(kSide - 1 - 20)[21], 0);
+}
+
 TEST_F(CanvasTest, AShapeOnClearBlackHasNoDarkFringeAtAnyScale) {
   const auto square = picture(101, [](int x, int) { return x > 30 && x < 70 ? kWhite : kClear; });
   for (const float scale : {0.1f, 0.37f, 0.6f, 1.3f}) {

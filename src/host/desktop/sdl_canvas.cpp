@@ -411,7 +411,9 @@ void SdlCanvas::paintTile(const Patch& patch) {
   const bool opaque = stroke.isOpaque();
   setFilter(*renderer_, *texture,
             opaque && meetsPixels(patch) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : premultipliedBlend());
+  // Without a GPU, blending reads each pixel under the tile as well.
+  const bool covers = opaque || (patch.tile->isSolid && stroke.tint.alpha == SDL_ALPHA_OPAQUE);
+  SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : premultipliedBlend());
   SDL_RenderGeometry(renderer_.get(), texture, corners.data(), corners.size(), kTriangles.data(),
                      kTriangles.size());
 }

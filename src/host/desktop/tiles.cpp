@@ -111,8 +111,9 @@ void TileCutter::cutStrip() {
     level_.tiles.push_back(
         {.id = ++tilesCut,
          .place = placeOf({left, stripTop_, width - kBothRims, stripRows_ - kBothRims}),
-         .width = width,
-         .height = stripRows_,
+         .width = static_cast<std::int16_t>(width),
+         .height = static_cast<std::int16_t>(stripRows_),
+         .isSolid = solidTiles_.back(),
          .packed = pack(pixels)});
   }
   // The last rows of this line of tiles are the first of the next.

@@ -25,9 +25,11 @@ struct Tile {
   std::uint64_t id;  // Never used twice.
   // Without the rim, in the picture's units from the bottom left.
   engine::Rect place;
-  // With the rim, in its own pixels.
-  int width;
-  int height;
+  // With the rim, in its own pixels. Small, so that the flag fits beside them.
+  std::int16_t width;
+  std::int16_t height;
+  // Whether all its pixels are opaque, rim included.
+  bool isSolid = false;
   std::vector<char> packed;
 };
 

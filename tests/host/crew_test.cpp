@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -26,12 +25,13 @@ TEST(CrewTest, AFailingItemIsThrownToTheCallerAndTheCrewWorksOn) {
   Crew crew(3);
   const std::thread::id caller = std::this_thread::get_id();
   for (const bool onCaller : {true, false, true, false}) {
-    std::atomic<bool> failed = false;
+    std::atomic<bool> failed = false, helped = false;
     const auto work = [&](std::size_t) {
-      std::this_thread::sleep_for(std::chrono::microseconds(200));
-      if ((std::this_thread::get_id() == caller) == onCaller && !failed.exchange(true)) {
-        throw std::runtime_error("no room");
-      }
+      const bool isCaller = std::this_thread::get_id() == caller;
+      if (!isCaller) helped = true;
+      // So that a helper takes an item too, however late it wakes.
+      while (isCaller && !helped) std::this_thread::yield();
+      if (isCaller == onCaller && !failed.exchange(true)) throw std::runtime_error("no room");
     };
     EXPECT_THROW(crew.run(100, work), std::runtime_error) << onCaller;
     std::vector<std::atomic<int>> done(50);

@@ -412,7 +412,7 @@ void SdlCanvas::paintTile(const Patch& patch) {
   setFilter(*renderer_, *texture,
             opaque && meetsPixels(patch) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   // Without a GPU, blending reads each pixel under the tile as well.
-  const bool covers = opaque || (patch.tile->isSolid && stroke.tint.alpha == SDL_ALPHA_OPAQUE);
+  const bool covers = patch.tile->isSolid && stroke.tint.alpha == SDL_ALPHA_OPAQUE;
   SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : premultipliedBlend());
   SDL_RenderGeometry(renderer_.get(), texture, corners.data(), corners.size(), kTriangles.data(),
                      kTriangles.size());
@@ -440,9 +440,9 @@ void SdlCanvas::clear() {
 
 // Whether the screen covers every pixel of the window, with no bars beside it.
 bool SdlCanvas::fillsWindow() const {
-  constexpr float kHalfPixel = 0.5f;
-  return screen_.width * zoom_ >= static_cast<float>(windowPixels_.x) - kHalfPixel &&
-         screen_.height * zoom_ >= static_cast<float>(windowPixels_.y) - kHalfPixel;
+  // The renderer draws the screen over whole pixels, and leaves a part of one as a bar.
+  return std::floor(screen_.width * zoom_ + kSlack) >= static_cast<float>(windowPixels_.x) &&
+         std::floor(screen_.height * zoom_ + kSlack) >= static_cast<float>(windowPixels_.y);
 }
 
 // Around what SDL fills of an area clipped to, from the window's bottom left.

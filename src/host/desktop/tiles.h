@@ -17,6 +17,7 @@ inline constexpr int kTileRim = 1;
 inline constexpr int kTileSideWithRim = 128;
 inline constexpr int kTileSide = kTileSideWithRim - 2 * kTileRim;
 inline constexpr std::size_t kTilePixels = kTileSideWithRim * kTileSideWithRim;
+static_assert(kTileSideWithRim <= INT16_MAX, "a tile's sides are kept in 16 bits");
 
 struct Tile {
   // Its pixels, rim included, row after row of `width`.

@@ -25,12 +25,12 @@ TEST(CrewTest, AFailingItemIsThrownToTheCallerAndTheCrewWorksOn) {
   Crew crew(3);
   const std::thread::id caller = std::this_thread::get_id();
   for (const bool onCaller : {true, false, true, false}) {
-    std::atomic<bool> failed = false, helped = false;
+    std::atomic<bool> failed = false, callerWorked = false, helped = false;
     const auto work = [&](std::size_t) {
       const bool isCaller = std::this_thread::get_id() == caller;
-      if (!isCaller) helped = true;
-      // So that a helper takes an item too, however late it wakes.
-      while (isCaller && !helped) std::this_thread::yield();
+      (isCaller ? callerWorked : helped) = true;
+      // So that both the caller and a helper take an item, whichever comes late.
+      while (!callerWorked || !helped) std::this_thread::yield();
       if (isCaller == onCaller && !failed.exchange(true)) throw std::runtime_error("no room");
     };
     EXPECT_THROW(crew.run(100, work), std::runtime_error) << onCaller;

@@ -366,6 +366,7 @@ void SdlCanvas::paintAreas(std::span<const engine::Rect> areas, bool clearFirst)
   for (Patch& patch : patches_) {
     if (patch.tile) patch.cell = textures_->cellOf(*patch.tile);
   }
+  orderInBatches();
   const bool isWholeScreen = areas.size() == 1 && areas.front() == engine::Rect::of(screen_);
   auto patch = patches_.begin();
   for (std::size_t area = 0; area < areas.size(); ++area) {
@@ -377,6 +378,31 @@ void SdlCanvas::paintAreas(std::span<const engine::Rect> areas, bool clearFirst)
   }
   clip(nullptr);
   patches_.clear();
+}
+
+// Within each area, as the batches say. A cover is drawn on its own, over all that came before.
+void SdlCanvas::orderInBatches() {
+  ordered_.clear();
+  for (auto first = patches_.begin(); first != patches_.end();) {
+    const auto last = std::find_if(first, patches_.end(),
+                                   [&](const Patch& patch) { return patch.area != first->area; });
+    draws_.clear();
+    for (auto patch = first; patch != last; ++patch) {
+      draws_.push_back(patch->tile ? Draw{wayOf(*patch), patch->stroke->toScreen(patch->part)}
+                                   : Draw{std::nullopt, engine::Rect::of(screen_)});
+    }
+    for (const std::size_t i : batches_.order(draws_)) ordered_.push_back(first[i]);
+    first = last;
+  }
+  patches_.swap(ordered_);
+}
+
+DrawWay SdlCanvas::wayOf(const Patch& patch) const {
+  // Without a GPU, blending reads each pixel under the tile as well.
+  const bool covers = patch.tile->isSolid && patch.stroke->tint.alpha == SDL_ALPHA_OPAQUE;
+  return {.texture = patch.cell.page,
+          .blends = !covers,
+          .filters = !(patch.stroke->isOpaque() && meetsPixels(patch))};
 }
 
 void SdlCanvas::clip(const engine::Rect* area) {
@@ -408,12 +434,9 @@ void SdlCanvas::paintTile(const Patch& patch) {
                            corner(part.right, part.bottom), corner(part.left, part.bottom)};
   constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
 
-  const bool opaque = stroke.isOpaque();
-  setFilter(*renderer_, *texture,
-            opaque && meetsPixels(patch) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  // Without a GPU, blending reads each pixel under the tile as well.
-  const bool covers = patch.tile->isSolid && stroke.tint.alpha == SDL_ALPHA_OPAQUE;
-  SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : premultipliedBlend());
+  const DrawWay way = wayOf(patch);
+  setFilter(*renderer_, *texture, way.filters ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(texture, way.blends ? premultipliedBlend() : SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(renderer_.get(), texture, corners.data(), corners.size(), kTriangles.data(),
                      kTriangles.size());
 }

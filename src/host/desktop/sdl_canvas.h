@@ -8,6 +8,7 @@
 
 #include "engine/ports/canvas.h"
 #include "host/desktop/back_buffer.h"
+#include "host/desktop/batches.h"
 #include "host/desktop/damage.h"
 #include "host/desktop/picture.h"
 #include "host/desktop/texture_store.h"
@@ -93,6 +94,8 @@ class SdlCanvas final : public engine::Canvas {
   bool meetsPixels(const Patch& patch) const;
   void paintStrokes();
   void paintAreas(std::span<const engine::Rect> areas, bool clearFirst);
+  void orderInBatches();
+  DrawWay wayOf(const Patch& patch) const;
   void paintTile(const Patch& patch);
   void paintCover(engine::Color color);
   void clip(const engine::Rect* area);
@@ -112,6 +115,9 @@ class SdlCanvas final : public engine::Canvas {
   // They wait for the end of the frame, as a later one may hide them.
   std::vector<Stroke> strokes_;
   std::vector<Patch> patches_;
+  std::vector<Patch> ordered_;
+  std::vector<Draw> draws_;
+  Batches batches_;
   std::vector<Hider> hiders_;
   std::vector<const Tile*> tilesDrawn_;
   std::vector<const Picture*> unprepared_;

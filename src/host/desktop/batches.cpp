@@ -1,0 +1,59 @@
+#include "host/desktop/batches.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace host {
+namespace {
+
+constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+// Boxes that only touch share no pixel: each pixel on a common edge is painted by one of them.
+bool share(const engine::Rect& a, const engine::Rect& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+engine::Rect around(const engine::Rect& a, const engine::Rect& b) {
+  return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right),
+          std::max(a.top, b.top)};
+}
+
+}  // namespace
+
+bool Batches::overlaps(const Run& run, const engine::Rect& box, std::span<const Draw> draws) const {
+  if (!share(run.bounds, box)) return false;
+  for (std::size_t i = run.first; i != kNone; i = next_[i]) {
+    if (share(draws[i].box, box)) return true;
+  }
+  return false;
+}
+
+std::span<const std::size_t> Batches::order(std::span<const Draw> draws) {
+  runs_.clear();
+  next_.assign(draws.size(), kNone);
+  for (std::size_t i = 0; i < draws.size(); ++i) {
+    const Draw& draw = draws[i];
+    Run* joined = nullptr;
+    for (auto run = runs_.rbegin(); draw.way && run != runs_.rend(); ++run) {
+      if (run->way == draw.way) {
+        joined = &*run;
+        break;
+      }
+      if (!run->way || overlaps(*run, draw.box, draws)) break;
+    }
+    if (joined) {
+      next_[joined->last] = i;
+      joined->last = i;
+      joined->bounds = around(joined->bounds, draw.box);
+    } else {
+      runs_.push_back({draw.way, draw.box, i, i});
+    }
+  }
+  order_.clear();
+  for (const Run& run : runs_) {
+    for (std::size_t i = run.first; i != kNone; i = next_[i]) order_.push_back(i);
+  }
+  return order_;
+}
+
+}  // namespace host

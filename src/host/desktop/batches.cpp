@@ -8,10 +8,9 @@ namespace {
 
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 
-// Boxes that only touch share no pixel: each pixel on a common edge is painted by one of them.
-bool share(const engine::Rect& a, const engine::Rect& b) {
-  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-}
+// A box holds the corners of what a draw paints. Boxes that only touch share no pixel: the
+// rasteriser paints a pixel on a common edge or corner for at most one of them.
+bool share(const engine::Rect& a, const engine::Rect& b) { return a.overlap(b).hasArea(); }
 
 engine::Rect around(const engine::Rect& a, const engine::Rect& b) {
   return {std::min(a.left, b.left), std::min(a.bottom, b.bottom), std::max(a.right, b.right),

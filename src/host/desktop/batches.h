@@ -24,7 +24,7 @@ struct DrawWay {
 struct Draw {
   // Without one, the draw is sent on its own, and nothing passes it.
   std::optional<DrawWay> way;
-  // Around all that it paints.
+  // Around all that it paints. Not looked at without a way.
   engine::Rect box;
 };
 

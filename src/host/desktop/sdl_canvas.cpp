@@ -380,7 +380,8 @@ void SdlCanvas::paintAreas(std::span<const engine::Rect> areas, bool clearFirst)
   patches_.clear();
 }
 
-// Within each area, as the batches say. A cover is drawn on its own, over all that came before.
+// Each area's patches, in the order that sends the most of them together. A cover is drawn on its
+// own, over all that came before it.
 void SdlCanvas::orderInBatches() {
   ordered_.clear();
   for (auto first = patches_.begin(); first != patches_.end();) {
@@ -388,8 +389,9 @@ void SdlCanvas::orderInBatches() {
                                    [&](const Patch& patch) { return patch.area != first->area; });
     draws_.clear();
     for (auto patch = first; patch != last; ++patch) {
-      draws_.push_back(patch->tile ? Draw{wayOf(*patch), patch->stroke->toScreen(patch->part)}
-                                   : Draw{std::nullopt, engine::Rect::of(screen_)});
+      if (patch->tile) patch->way = wayOf(*patch);
+      draws_.push_back(patch->tile ? Draw{patch->way, patch->stroke->toScreen(patch->part)}
+                                   : Draw{std::nullopt, {}});
     }
     for (const std::size_t i : batches_.order(draws_)) ordered_.push_back(first[i]);
     first = last;
@@ -434,9 +436,8 @@ void SdlCanvas::paintTile(const Patch& patch) {
                            corner(part.right, part.bottom), corner(part.left, part.bottom)};
   constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
 
-  const DrawWay way = wayOf(patch);
-  setFilter(*renderer_, *texture, way.filters ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  SDL_SetTextureBlendMode(texture, way.blends ? premultipliedBlend() : SDL_BLENDMODE_NONE);
+  setFilter(*renderer_, *texture, patch.way.filters ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(texture, patch.way.blends ? premultipliedBlend() : SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(renderer_.get(), texture, corners.data(), corners.size(), kTriangles.data(),
                      kTriangles.size());
 }

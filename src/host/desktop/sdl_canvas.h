@@ -71,6 +71,7 @@ class SdlCanvas final : public engine::Canvas {
     engine::Rect part;
     engine::Vec2 unit{1, 1};
     TextureStore::Cell cell{};
+    DrawWay way{};
   };
 
   // A box of the screen that a stroke paints over with opaque pixels only.

@@ -51,11 +51,13 @@ void Damage::insert(engine::Rect area) {
 
 void Damage::addAll() { areas_.assign(1, screen_); }
 
-bool Damage::isMostOfTheScreen() const {
+float Damage::share() const {
   float covered = 0;
   for (const engine::Rect& area : areas_) covered += areaOf(area);
-  return covered > kMostOfTheScreen * areaOf(screen_);
+  return covered / areaOf(screen_);
 }
+
+bool Damage::isMostOfTheScreen() const { return share() > kMostOfTheScreen; }
 
 void Damage::joinCheapestPair() {
   std::size_t best[2]{0, 1};

@@ -23,6 +23,8 @@ class Damage {
 
   void add(const engine::Rect& box);
   void addAll();
+  // How much of the screen it covers, from 0 to 1.
+  float share() const;
   // Whether it covers so much of the screen that it is as well drawn whole.
   bool isMostOfTheScreen() const;
   // Whether it is one box, the whole screen.

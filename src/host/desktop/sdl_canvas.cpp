@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view kOffscreenDriver = "offscreen";
 // In pixels. No filter could show a smaller shift.
 constexpr float kSlack = 1.f / 512;
+// A frame that showed no more of the screen than this cost little.
+constexpr float kLightShare = 0.25f;
 
 Subsystem startVideo(WindowMode mode) {
   if (mode == WindowMode::kOffscreen) {
@@ -72,7 +74,8 @@ void setFilter(SDL_Renderer& renderer, SDL_Texture& texture, SDL_ScaleMode filte
 }
 
 // Without a GPU, textures and each frame's lists come from the heap. Memory that is handed back to
-// the system and asked for again costs a fault for each page, and far more than filling it does.
+// the system and asked for again costs a fault for each page, and far more than filling it does:
+// it is kept until a screen has settled (`HeapTidier`).
 void keepFreedMemory() {
   constexpr int kLargestTexture = 16 << 20;
   // In one heap, what the decoding threads have freed serves the renderer too.
@@ -84,7 +87,7 @@ void keepFreedMemory() {
 }  // namespace
 
 SdlCanvas::SdlCanvas(engine::Size screen, WindowMode mode)
-    : screen_(screen), mode_(mode), video_(startVideo(mode)) {
+    : screen_(screen), mode_(mode), video_(startVideo(mode)), tidier_([] { malloc_trim(0); }) {
   if (mode != WindowMode::kOffscreen && !hasDisplay()) {
     throw std::runtime_error("no display: start the game from a graphical desktop, or set DISPLAY");
   }
@@ -309,6 +312,10 @@ void SdlCanvas::paintStrokes() {
   const auto backdrop = prepareFromBackdrop();
   const bool hasBackdrop = backdrop != strokes_.end();
   if (hasBackdrop) {
+    if (backdrop->picture.get() != backdrop_) {
+      backdrop_ = backdrop->picture.get();
+      isNewScreen_ = true;
+    }
     strokes_.erase(strokes_.begin(), backdrop);
     painted_.clear();
   }
@@ -508,6 +515,8 @@ void SdlCanvas::present() {
       for (const engine::Rect& area : unshown_->areas()) copier_->show(windowPixelsOf(area));
     }
   }
+  tidier_.frameShown(std::exchange(isNewScreen_, false),
+                     !unshown_ || unshown_->share() <= kLightShare);
   unshown_.reset();
 }
 

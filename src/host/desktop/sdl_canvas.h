@@ -10,6 +10,7 @@
 #include "host/desktop/back_buffer.h"
 #include "host/desktop/batches.h"
 #include "host/desktop/damage.h"
+#include "host/desktop/heap_tidier.h"
 #include "host/desktop/picture.h"
 #include "host/desktop/texture_store.h"
 
@@ -126,6 +127,10 @@ class SdlCanvas final : public engine::Canvas {
   std::vector<Stroke> painted_;
   std::vector<Stroke> shown_;
   bool framePainted_ = false;
+  // Only ever compared, to tell when another screen is shown.
+  const Picture* backdrop_ = nullptr;
+  bool isNewScreen_ = false;
+  HeapTidier tidier_;
   std::atomic<bool> wholeFrameDue_ = true;
   // Painted since the window was last presented.
   std::optional<Damage> unshown_;

@@ -1,0 +1,56 @@
+#include "host/desktop/heap_tidier.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace host {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr int kSettle = HeapTidier::kFramesToSettle;
+
+// Each frame is a letter: 'n' shows a new screen, 'l' costs little and 'h' costs much. Gives the
+// frames after which the pages were given back.
+std::vector<int> givenBackAfter(const std::string& frames) {
+  std::vector<int> given;
+  int frame = 0;
+  HeapTidier tidier([&] { given.push_back(frame); });
+  for (; frame < static_cast<int>(frames.size()); ++frame) {
+    tidier.frameShown(frames[frame] == 'n', frames[frame] != 'h');
+  }
+  return given;
+}
+
+std::string light(int frames) { return std::string(frames, 'l'); }
+
+TEST(HeapTidierTest, GivesBackOnceWhenANewScreenHasSettled) {
+  EXPECT_THAT(givenBackAfter("n" + light(kSettle - 1)), IsEmpty());
+  EXPECT_THAT(givenBackAfter("n" + light(3 * kSettle)), ElementsAre(kSettle));
+  EXPECT_THAT(givenBackAfter(light(3 * kSettle)), IsEmpty());
+}
+
+TEST(HeapTidierTest, WaitsForAFrameThatCostLittle) {
+  EXPECT_THAT(givenBackAfter("n" + light(kSettle - 1) + "hhh" + light(2)),
+              ElementsAre(kSettle + 3));
+  // A heavy frame while the screen settles changes nothing.
+  EXPECT_THAT(givenBackAfter("nh" + light(kSettle)), ElementsAre(kSettle));
+}
+
+TEST(HeapTidierTest, AnotherScreenStartsTheWaitAgain) {
+  const int half = kSettle / 2;
+  EXPECT_THAT(givenBackAfter("n" + light(half) + "n" + light(kSettle)),
+              ElementsAre(half + 1 + kSettle));
+  // One that comes while the pages are due puts them off too.
+  EXPECT_THAT(givenBackAfter("n" + light(kSettle - 1) + "hn" + light(kSettle)),
+              ElementsAre(2 * kSettle + 1));
+  EXPECT_THAT(givenBackAfter("n" + light(kSettle) + "n" + light(kSettle)),
+              ElementsAre(kSettle, 2 * kSettle + 1));
+}
+
+}  // namespace
+}  // namespace host

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <functional>
+#include <utility>
 
 #include "host/desktop/sdl_assets.h"
 #include "host/desktop/sdl_canvas.h"
@@ -276,6 +277,32 @@ TEST_F(CanvasTest, AFittedCopyMeetsThePixelsOfAWindowBetweenTheTwoSets) {
 }
 
 // A window that keeps its pixels from frame to frame has only what changed drawn again.
+TEST(HeapPages, GoBackOnceAnotherOpaquePictureHasCoveredTheScreenForAWhile) {
+  int givenBack = 0;
+  SdlCanvas canvas{{kSide, kSide}, WindowMode::kOffscreen, [&] { ++givenBack; }};
+  canvas.open("", {8, 8, 8, 8, 16, 8, 0});
+  const auto white = paintedPicture(kSide, kSide, [](int, int) { return kWhite; });
+  const auto black = paintedPicture(kSide, kSide, [](int, int) { return kBlack; });
+  // Each frame shows the backdrop; in a busy one every other frame is dimmed all over.
+  const auto timesGivenBack = [&](int frames, const Texture& backdrop, engine::Color tint = {},
+                                  bool isBusy = false) {
+    for (int frame = 0; frame < frames; ++frame) {
+      canvas.clear();
+      canvas.draw(backdrop, Rect::of(backdrop.size()), {}, tint);
+      if (isBusy && frame % 2 == 1) canvas.cover({0, 0, 0, 100});
+      canvas.present();
+    }
+    return std::exchange(givenBack, 0);
+  };
+  constexpr int kSettled = HeapTidier::kFramesToSettle + 5;
+  EXPECT_EQ(timesGivenBack(kSettled, *white), 1);
+  EXPECT_EQ(timesGivenBack(kSettled, *white), 0);
+  // What shows through is no screen of its own.
+  EXPECT_EQ(timesGivenBack(kSettled, *black, {.alpha = 128}), 0);
+  EXPECT_EQ(timesGivenBack(kSettled, *black, {}, true), 0);
+  EXPECT_EQ(timesGivenBack(3, *black), 1);
+}
+
 TEST(PartlyDrawnFrames, LookAsTheyWouldDrawnWhole) {
   constexpr int kWidth = 240, kHeight = 160;
   SdlCanvas canvas{{kWidth, kHeight}, WindowMode::kOffscreen};

@@ -29,8 +29,6 @@ constexpr float kLongestFrame = 16;
 // Other threads decode a new scene's pictures. So that they have the time that they would have in
 // play, this many frames after its building are not hurried.
 constexpr int kUnhurriedFrames = 45;
-// The tours after the first are only there to show the memory.
-constexpr int kStepsToAFrameOnLaterTours = 20;
 
 float millisecondsOf(const auto& work) {
   const Clock::time_point start = Clock::now();
@@ -71,11 +69,9 @@ class Bench {
       sinceFrame_ += millisecondsOf([&] { rig_.perform(entry->deed); });
       if (rig_.screen().id() != entry->scene) throw std::runtime_error("the replay went astray");
       if (entry->deed.kind != Deed::kStep) continue;
-      if (tour == 1) {
-        measureFrame();
-      } else if (++steps_ % kStepsToAFrameOnLaterTours == 0) {
-        drawFrame();
-      }
+      // Every frame is drawn, as in play: the renderer gives memory back by the frames that it
+      // shows. Only the first tour's times are kept; the others are there to show the memory.
+      measureFrame(tour == 1);
     }
     endTour(tour);
   }
@@ -91,7 +87,7 @@ class Bench {
     glFinish_();
   }
 
-  void measureFrame() {
+  void measureFrame(bool isCounted) {
     const float step = std::exchange(sinceFrame_, 0);
     const float frame = step + millisecondsOf([&] { drawFrame(); });
     const SceneId shown = dynamic_cast<const Screen&>(*rig_.director.shownScene()).id();
@@ -103,9 +99,9 @@ class Bench {
     if (shown != shown_) {
       notePeak();
       shown_ = shown;
-      costs_[shown].opening =
-          std::max(costs_[shown].opening, std::exchange(opening_, 0) + frame - built);
-    } else {
+      const float opening = std::exchange(opening_, 0) + frame - built;
+      if (isCounted) costs_[shown].opening = std::max(costs_[shown].opening, opening);
+    } else if (isCounted) {
       costs_[shown].frames.push_back(frame - built);
       costs_[shown].steps.push_back(step - built);
     }
@@ -166,7 +162,6 @@ class Bench {
   double tourPeak_ = 0;
   double peak_ = 0;
   int unhurried_ = 0;
-  int steps_ = 0;
 };
 
 }  // namespace

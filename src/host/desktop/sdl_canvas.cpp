@@ -86,8 +86,11 @@ void keepFreedMemory() {
 
 }  // namespace
 
-SdlCanvas::SdlCanvas(engine::Size screen, WindowMode mode)
-    : screen_(screen), mode_(mode), video_(startVideo(mode)), tidier_([] { malloc_trim(0); }) {
+SdlCanvas::SdlCanvas(engine::Size screen, WindowMode mode, HeapTidier::GiveBack giveBack)
+    : screen_(screen),
+      mode_(mode),
+      video_(startVideo(mode)),
+      tidier_(giveBack ? std::move(giveBack) : [] { malloc_trim(0); }) {
   if (mode != WindowMode::kOffscreen && !hasDisplay()) {
     throw std::runtime_error("no display: start the game from a graphical desktop, or set DISPLAY");
   }
@@ -312,8 +315,8 @@ void SdlCanvas::paintStrokes() {
   const auto backdrop = prepareFromBackdrop();
   const bool hasBackdrop = backdrop != strokes_.end();
   if (hasBackdrop) {
-    if (backdrop->picture.get() != backdrop_) {
-      backdrop_ = backdrop->picture.get();
+    if (backdrop_.lock() != backdrop->picture) {
+      backdrop_ = backdrop->picture;
       isNewScreen_ = true;
     }
     strokes_.erase(strokes_.begin(), backdrop);
@@ -515,8 +518,9 @@ void SdlCanvas::present() {
       for (const engine::Rect& area : unshown_->areas()) copier_->show(windowPixelsOf(area));
     }
   }
+  // A window that does not keep its pixels draws every frame whole, and none costs less.
   tidier_.frameShown(std::exchange(isNewScreen_, false),
-                     !unshown_ || unshown_->share() <= kLightShare);
+                     !keepsPixels_ || !unshown_ || unshown_->share() <= kLightShare);
   unshown_.reset();
 }
 

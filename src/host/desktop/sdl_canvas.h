@@ -21,7 +21,8 @@ enum class WindowMode { kWindowed, kFullscreen, kOffscreen };
 // Throws if there is no display, or nothing to draw with.
 class SdlCanvas final : public engine::Canvas {
  public:
-  SdlCanvas(engine::Size screen, WindowMode mode);
+  // Without `giveBack`, the heap's free pages go back to the system.
+  SdlCanvas(engine::Size screen, WindowMode mode, HeapTidier::GiveBack giveBack = {});
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
   ~SdlCanvas() override;
@@ -127,8 +128,8 @@ class SdlCanvas final : public engine::Canvas {
   std::vector<Stroke> painted_;
   std::vector<Stroke> shown_;
   bool framePainted_ = false;
-  // Only ever compared, to tell when another screen is shown.
-  const Picture* backdrop_ = nullptr;
+  // Weak, so that no other picture can take its place in memory and pass for it.
+  std::weak_ptr<const Picture> backdrop_;
   bool isNewScreen_ = false;
   HeapTidier tidier_;
   std::atomic<bool> wholeFrameDue_ = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -386,6 +387,77 @@ TEST(SolidBoxes, AreTheRunsOfOpaqueTilesAlongARowAsFarDownAsTheyGo) {
   }
 }
 
+// Each tile's ink holds its inked pixels and one more on every side, its rim's included, within
+// its place. A picture of two by two tiles with one inked pixel, counted from the top left, gives
+// these boxes, counted from the bottom left.
+TEST(TileInk, HoldsTheInkedPixelsAndOneMoreForTheFilterWithinThePlace) {
+  constexpr int kTile = 126, kSide = 2 * kTile;
+  struct Case {
+    SDL_Point inked;
+    std::vector<Rect> inks;  // In the order of the tiles, from the top left.
+  };
+  const std::vector<Case> cases{
+      // Within a tile, and in its corner at the picture's edge.
+      {{60, 20}, {{59, 230, 62, 233}}},
+      {{0, 0}, {{0, 250, 2, 252}}},
+      // On the edge of a tile: its neighbour fades it in from the rim.
+      {{125, 20}, {{124, 230, 126, 233}, {126, 230, 127, 233}}},
+      {{30, 126}, {{29, 126, 32, 127}, {29, 124, 32, 126}}},
+      // On the corner of four.
+      {{126, 126},
+       {{125, 126, 126, 127}, {126, 126, 128, 127}, {125, 124, 126, 126}, {126, 124, 128, 126}}},
+  };
+  for (const auto& [inked, inks] : cases) {
+    const auto picture = paintedPicture(
+        kSide, kSide, [&](int x, int y) { return x == inked.x && y == inked.y ? kWhite : kClear; });
+    const Level& level = picture->levelFor(1, {1, 1});
+    ASSERT_EQ(level.tiles.size(), inks.size()) << inked.x << "," << inked.y;
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+      EXPECT_TRUE(level.tiles[i].ink == inks[i]) << inked.x << "," << inked.y << ": " << i;
+    }
+  }
+}
+
+// A turned picture's tiles are drawn whole, as their clear borders would open cracks between them.
+TEST_F(CanvasTest, TheTilesOfATurnedPictureJoinWithoutACrack) {
+  // White across the seam of two tiles, in clear borders, and further to the left in the one above
+  // but not near the seam: the tiles' clear borders on the left differ.
+  const auto isInked = [](float x, float fromTop) {
+    return x >= (fromTop < 100 ? 20 : 41) && x < 180 && fromTop >= 61 && fromTop < 200;
+  };
+  const auto step = paintedPicture(
+      200, 252, [&](int x, int y) { return isInked(x + 0.5f, y + 0.5f) ? kWhite : kClear; });
+  // Two pixels within its edges, where the filter reaches none of the clear ones.
+  const auto isWhite = [&](engine::Vec2 p) {
+    constexpr float kMargin = 4;
+    const float fromTop = 252 - p.y;
+    return std::ranges::all_of(std::array{-kMargin, kMargin}, [&](float across) {
+      return isInked(p.x + across, fromTop - kMargin) && isInked(p.x + across, fromTop + kMargin);
+    });
+  };
+  constexpr float kScale = 0.5f;
+  for (float angle = 0.05f; angle < 1.55f; angle += 0.05f) {
+    for (float shift = 0; shift < 1; shift += 0.125f) {
+      const float cos = std::cos(angle) * kScale, sin = std::sin(angle) * kScale;
+      // The middle of the seam in the middle of the screen.
+      const engine::Vec2 middle{100 * cos - 126 * sin, 100 * sin + 126 * cos};
+      const Affine turned{{cos, sin}, {-sin, cos}, engine::Vec2{32 + shift, 32 - shift} - middle};
+      canvas.clear();
+      canvas.cover({0, 0, 0, SDL_ALPHA_OPAQUE});
+      draw(*step, turned);
+      for (int y = 0; y < kSide; ++y) {
+        const auto row = greens(y);
+        for (int x = 0; x < kSide; ++x) {
+          const auto inPicture = turned.unmap({x + 0.5f, y + 0.5f});
+          if (isWhite(*inPicture)) {
+            EXPECT_EQ(row[x], 255) << angle << ", " << shift << ": " << x << "," << y;
+          }
+        }
+      }
+    }
+  }
+}
+
 // What an opaque part of a later picture covers is left out of the frame.
 TEST(HiddenParts, AFrameLooksAsItWouldWithEachPictureDrawnOverTheLast) {
   constexpr int kWidth = 480, kHeight = 320;
@@ -432,6 +504,12 @@ TEST(HiddenParts, AFrameLooksAsItWouldWithEachPictureDrawnOverTheLast) {
       {{{0.9f, 0.3f}, {-0.3f, 0.9f}, {120, 10}}, {}, {{0.3125f, 0}, {0, 0.3125f}, {183, 93}}},
       // Beside the part of it that is shown, between that and its opaque tiles.
       {upright, {}, within(103, 60, 20), {0, 0, 100, 300}},
+      // Across the corner that its two opaque boxes make, which take a band off each in turn.
+      {upright, {}, within(240, 20, 60)},
+      // The same, mirrored.
+      {upright,
+       {},
+       {{-60.f / 64 * 1.1f, 0}, {0, 60.f / 64 * 1.1f}, upright(engine::Vec2{300, 20})}},
   };
   const auto bytes = [](const Surface& surface) {
     const auto* first = static_cast<const Uint8*>(surface->pixels);
@@ -455,6 +533,54 @@ TEST(HiddenParts, AFrameLooksAsItWouldWithEachPictureDrawnOverTheLast) {
       canvas.readPixels();
       canvas.draw(*framed, part, over, tint);
       EXPECT_TRUE(inOne == bytes(canvas.readPixels())) << "case " << i << ", " << overBackdrop;
+    }
+  }
+}
+
+// What a later picture's opaque box covers along a side of a tile is taken off it, and no more.
+TEST(HiddenParts, ABandUnderAnOpaqueBoxIsLeftOutUpToItsEdge) {
+  constexpr int kWidth = 480, kHeight = 320;
+  SdlCanvas canvas{{kWidth, kHeight}, WindowMode::kOffscreen};
+  canvas.open("", {8, 8, 8, 8, 16, 8, 0});
+  const auto noise = [](int x, int y) {
+    return static_cast<Uint32>((x * 2654435761U) ^ (y * 40503U)) & 0x00ffffff;
+  };
+  const auto backdrop =
+      paintedPicture(kWidth, kHeight, [&](int x, int y) { return kBlack | noise(x, y); });
+  // Opaque in its middle tile alone, rim and all, and half clear around it, so that what is taken
+  // off beyond the opaque box shows.
+  const auto core = paintedPicture(378, 378, [&](int x, int y) {
+    const bool isMiddle = x >= 125 && x < 253 && y >= 125 && y < 253;
+    return isMiddle ? kBlack | noise(y, x) : 0x80000000 | (noise(y, x) & 0x7f7f7f);
+  });
+  const auto bytes = [](const Surface& surface) {
+    const auto* first = static_cast<const Uint8*>(surface->pixels);
+    return std::vector<Uint8>(first, first + surface->pitch * surface->h);
+  };
+  // The opaque box is wider and higher than a tile of the backdrop, and covers each of its sides
+  // in turn as it moves; the same with both mirrored.
+  for (const float across : {1.5f, -1.5f}) {
+    for (const engine::Vec2 shift : {engine::Vec2{-150, -170},
+                                     {-110.4f, -120.7f},
+                                     {-60, -150},
+                                     {-20.2f, -90},
+                                     {40, -130.5f},
+                                     {100.6f, -60}}) {
+      const bool isMirrored = across < 0;
+      const Affine over{{across, 0}, {0, 1.5f}, shift + engine::Vec2{isMirrored ? 567.f : 0, 0}};
+      const Affine under = isMirrored ? Affine{{-1, 0}, {0, 1}, {kWidth, 0}} : Affine{};
+      canvas.clear();
+      canvas.forgetLastFrame();
+      canvas.draw(*backdrop, Rect::of(backdrop->size()), under, {});
+      canvas.draw(*core, Rect::of(core->size()), over, {});
+      const auto inOne = bytes(canvas.readPixels());
+      canvas.clear();
+      canvas.forgetLastFrame();
+      canvas.draw(*backdrop, Rect::of(backdrop->size()), under, {});
+      canvas.readPixels();
+      canvas.draw(*core, Rect::of(core->size()), over, {});
+      EXPECT_TRUE(inOne == bytes(canvas.readPixels()))
+          << across << ": " << shift.x << "," << shift.y;
     }
   }
 }

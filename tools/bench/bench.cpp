@@ -118,8 +118,12 @@ class Bench {
   void endTour(int tour) {
     notePeak();
     if (tour == 1) printCosts();
-    std::printf("After tour %d: %.0f MB, with a peak of %.0f MB; %.1f MB of heap in use.\n", tour,
-                memoryNow(), std::exchange(tourPeak_, 0), heapInUse());
+    const Resident resident = residentNow();
+    std::printf(
+        "After tour %d: %.0f MB (its own %.1f, files %.1f, shared %.1f), with a peak of %.0f MB; "
+        "%.1f MB of heap in use.\n",
+        tour, memoryNow(), resident.own, resident.files, resident.shared,
+        std::exchange(tourPeak_, 0), heapInUse());
     std::fflush(stdout);
   }
 

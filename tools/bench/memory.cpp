@@ -19,6 +19,10 @@ double megabytes(pid_t process, std::string_view field) {
 }  // namespace
 
 double memoryNow() { return megabytes(getpid(), "VmRSS:"); }
+Resident residentNow() {
+  return {megabytes(getpid(), "RssAnon:"), megabytes(getpid(), "RssFile:"),
+          megabytes(getpid(), "RssShmem:")};
+}
 double heapInUse() {
   const auto heap = mallinfo2();
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);

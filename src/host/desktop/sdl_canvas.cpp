@@ -63,6 +63,11 @@ SDL_Color premultiplied(engine::Color color) {
 }
 
 bool isUpright(const engine::Affine& map) { return map.xAxis.y == 0 && map.yAxis.x == 0; }
+// The same box with its sides in order, as a mirrored map leaves them swapped.
+engine::Rect upright(const engine::Rect& box) {
+  return {std::min(box.left, box.right), std::min(box.bottom, box.top),
+          std::max(box.left, box.right), std::max(box.bottom, box.top)};
+}
 bool isWhole(float pixels) { return std::abs(pixels - std::round(pixels)) < kSlack; }
 bool isSame(SDL_Point a, SDL_Point b) { return a.x == b.x && a.y == b.y; }
 
@@ -278,22 +283,59 @@ Damage SdlCanvas::changesSinceShown() const {
 }
 
 // Calls `visit` with each tile of the stroke that shows within a box of the screen, and its part.
+// Upright, a tile is drawn without its clear borders. Turned, it is drawn whole: the edge of one
+// tile that ended within the edge of the next would meet it along a line of its own, and open a
+// crack between them.
 void SdlCanvas::forEachTile(const Stroke& stroke, const engine::Rect& within, const auto& visit) {
   const Level& level = *stroke.level;
   const engine::Rect inked = level.ink.overlap(stroke.part);
+  const bool isCropped = isUpright(stroke.toScreen);
   for (const Tile& tile : level.tiles) {
-    const engine::Rect part = inked.overlap(tile.place);
+    const engine::Rect part = inked.overlap(isCropped ? tile.ink : tile.place);
     if (part.width() <= 0 || part.height() <= 0) continue;
     if (stroke.toScreen(part).intersects(within)) visit(tile, part);
   }
+}
+
+// The part less each band along its sides that later strokes hide, or nothing if they hide all.
+// What is left has to be a box, so only a hider that reaches across the part takes a band off.
+engine::Rect SdlCanvas::shownPart(std::size_t strokeIndex, const engine::Rect& part) const {
+  const engine::Affine& toScreen = strokes_[strokeIndex].toScreen;
+  if (!isUpright(toScreen)) return isHidden(strokeIndex, toScreen(part)) ? engine::Rect{} : part;
+  const engine::Rect whole = upright(toScreen(part));
+  engine::Rect shown = whole;
+  const auto later = std::ranges::upper_bound(hiders_, strokeIndex, {}, &Hider::strokeIndex);
+  // A band taken off may leave what is left within the reach of a hider passed already.
+  for (bool isTrimmed = true; isTrimmed && shown.hasArea();) {
+    isTrimmed = false;
+    for (auto hider = later; hider != hiders_.end() && shown.hasArea(); ++hider) {
+      const engine::Rect& box = hider->box;
+      if (!box.overlap(shown).hasArea()) continue;
+      const engine::Rect before = shown;
+      if (box.bottom <= shown.bottom && shown.top <= box.top) {
+        if (box.left <= shown.left) shown.left = box.right;
+        if (shown.right <= box.right) shown.right = box.left;
+      } else if (box.left <= shown.left && shown.right <= box.right) {
+        if (box.bottom <= shown.bottom) shown.bottom = box.top;
+        if (shown.top <= box.top) shown.top = box.bottom;
+      }
+      isTrimmed |= shown != before;
+    }
+  }
+  if (!shown.hasArea()) return {};
+  if (shown == whole) return part;
+  // Back into the picture's units.
+  const auto x = [&](float screen) { return (screen - toScreen.origin.x) / toScreen.xAxis.x; };
+  const auto y = [&](float screen) { return (screen - toScreen.origin.y) / toScreen.yAxis.y; };
+  return part.overlap(upright({x(shown.left), y(shown.bottom), x(shown.right), y(shown.top)}));
 }
 
 void SdlCanvas::addPatches(std::size_t strokeIndex, std::size_t area, const engine::Rect& within) {
   const Stroke& stroke = strokes_[strokeIndex];
   if (!stroke.picture) return patches_.push_back({&stroke, area});
   forEachTile(stroke, within, [&](const Tile& tile, const engine::Rect& part) {
-    if (!isHidden(strokeIndex, stroke.toScreen(part))) {
-      patches_.push_back({&stroke, area, &tile, part, stroke.level->unit});
+    if (const engine::Rect shown = shownPart(strokeIndex, part); shown.hasArea()) {
+      patches_.push_back({&stroke, area, &tile, shown, stroke.level->unit});
     }
   });
 }

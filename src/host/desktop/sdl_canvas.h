@@ -91,6 +91,7 @@ class SdlCanvas final : public engine::Canvas {
   void measure(Stroke& stroke) const;
   void findHiders();
   bool isHidden(std::size_t strokeIndex, const engine::Rect& box) const;
+  engine::Rect shownPart(std::size_t strokeIndex, const engine::Rect& part) const;
   Damage changesSinceShown() const;
   static void forEachTile(const Stroke& stroke, const engine::Rect& within, const auto& visit);
   void addPatches(std::size_t strokeIndex, std::size_t area, const engine::Rect& within);

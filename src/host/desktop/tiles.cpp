@@ -17,6 +17,28 @@ using TilePixels = std::array<Uint32, kTilePixels>;
 
 bool isInked(Uint32 pixel) { return pixel != 0; }
 
+// Around the inked pixels, grown by one, within the pixels inside the rim. Nothing if none is.
+SDL_Rect inkedPart(std::span<const Uint32> pixels, int width, int height) {
+  int left = width, top = height, right = -1, bottom = -1;
+  for (int y = 0; y < height; ++y) {
+    const auto row = pixels.subspan(static_cast<std::size_t>(y) * width, width);
+    const auto first = std::ranges::find_if(row, isInked);
+    if (first == row.end()) continue;
+    left = std::min(left, static_cast<int>(first - row.begin()));
+    right = std::max(
+        right,
+        static_cast<int>(std::find_if(row.rbegin(), row.rend(), isInked).base() - row.begin()));
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  if (right < 0) return {};
+  left = std::max(left - 1, kTileRim);
+  top = std::max(top - 1, kTileRim);
+  right = std::min(right + 1, width - kTileRim);
+  bottom = std::min(bottom + 1, height - kTileRim);
+  return {left, top, right - left, bottom - top};
+}
+
 std::vector<char> pack(std::span<const Uint32> pixels) {
   std::array<char, LZ4_COMPRESSBOUND(kTileBytes)> packed;
   const int size = LZ4_compress_default(reinterpret_cast<const char*>(pixels.data()), packed.data(),
@@ -107,10 +129,13 @@ void TileCutter::cutStrip() {
       std::ranges::copy(stripRow(y).subspan(left, width), pixels.begin() + y * width);
     }
     solidTiles_.push_back(std::ranges::all_of(pixels, isOpaquePixel));
-    if (std::ranges::none_of(pixels, isInked)) continue;
+    const SDL_Rect inked = inkedPart(pixels, width, stripRows_);
+    if (SDL_RectEmpty(&inked)) continue;
     level_.tiles.push_back(
         {.id = ++tilesCut,
          .place = placeOf({left, stripTop_, width - kBothRims, stripRows_ - kBothRims}),
+         .ink =
+             placeOf({left + inked.x - kTileRim, stripTop_ + inked.y - kTileRim, inked.w, inked.h}),
          .width = static_cast<std::int16_t>(width),
          .height = static_cast<std::int16_t>(stripRows_),
          .isSolid = solidTiles_.back(),

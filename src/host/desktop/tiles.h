@@ -26,6 +26,9 @@ struct Tile {
   std::uint64_t id;  // Never used twice.
   // Without the rim, in the picture's units from the bottom left.
   engine::Rect place;
+  // The part of its place that is not clear, with a pixel beyond for the filter to fade into,
+  // measured as its place is. The rim counts, as the filter reaches into it.
+  engine::Rect ink;
   // With the rim, in its own pixels. Small, so that the flag fits beside them.
   std::int16_t width;
   std::int16_t height;

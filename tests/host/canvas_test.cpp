@@ -388,24 +388,25 @@ TEST(SolidBoxes, AreTheRunsOfOpaqueTilesAlongARowAsFarDownAsTheyGo) {
 }
 
 // Each tile's ink holds its inked pixels and one more on every side, its rim's included, within
-// its place. A picture of two by two tiles with one inked pixel, counted from the top left, gives
-// these boxes, counted from the bottom left.
+// its place. A picture of two by two tiles, those on the right and at the bottom narrower, with one
+// inked pixel, counted from the top left, gives these boxes, counted from the bottom left.
 TEST(TileInk, HoldsTheInkedPixelsAndOneMoreForTheFilterWithinThePlace) {
-  constexpr int kTile = 126, kSide = 2 * kTile;
+  constexpr int kSide = 240;
   struct Case {
     SDL_Point inked;
     std::vector<Rect> inks;  // In the order of the tiles, from the top left.
   };
   const std::vector<Case> cases{
-      // Within a tile, and in its corner at the picture's edge.
-      {{60, 20}, {{59, 230, 62, 233}}},
-      {{0, 0}, {{0, 250, 2, 252}}},
+      // Within a tile, and in the corners of the picture.
+      {{60, 20}, {{59, 218, 62, 221}}},
+      {{0, 0}, {{0, 238, 2, 240}}},
+      {{239, 239}, {{238, 0, 240, 2}}},
       // On the edge of a tile: its neighbour fades it in from the rim.
-      {{125, 20}, {{124, 230, 126, 233}, {126, 230, 127, 233}}},
-      {{30, 126}, {{29, 126, 32, 127}, {29, 124, 32, 126}}},
+      {{125, 20}, {{124, 218, 126, 221}, {126, 218, 127, 221}}},
+      {{30, 126}, {{29, 114, 32, 115}, {29, 112, 32, 114}}},
       // On the corner of four.
       {{126, 126},
-       {{125, 126, 126, 127}, {126, 126, 128, 127}, {125, 124, 126, 126}, {126, 124, 128, 126}}},
+       {{125, 114, 126, 115}, {126, 114, 128, 115}, {125, 112, 126, 114}, {126, 112, 128, 114}}},
   };
   for (const auto& [inked, inks] : cases) {
     const auto picture = paintedPicture(
@@ -445,12 +446,13 @@ TEST_F(CanvasTest, TheTilesOfATurnedPictureJoinWithoutACrack) {
       canvas.clear();
       canvas.cover({0, 0, 0, SDL_ALPHA_OPAQUE});
       draw(*step, turned);
+      const Surface frame = canvas.readPixels();
       for (int y = 0; y < kSide; ++y) {
-        const auto row = greens(y);
+        const auto* row = static_cast<const Uint8*>(frame->pixels) + (kSide - 1 - y) * frame->pitch;
         for (int x = 0; x < kSide; ++x) {
           const auto inPicture = turned.unmap({x + 0.5f, y + 0.5f});
           if (isWhite(*inPicture)) {
-            EXPECT_EQ(row[x], 255) << angle << ", " << shift << ": " << x << "," << y;
+            EXPECT_EQ(row[3 * x + 1], 255) << angle << ", " << shift << ": " << x << "," << y;
           }
         }
       }
@@ -504,9 +506,9 @@ TEST(HiddenParts, AFrameLooksAsItWouldWithEachPictureDrawnOverTheLast) {
       {{{0.9f, 0.3f}, {-0.3f, 0.9f}, {120, 10}}, {}, {{0.3125f, 0}, {0, 0.3125f}, {183, 93}}},
       // Beside the part of it that is shown, between that and its opaque tiles.
       {upright, {}, within(103, 60, 20), {0, 0, 100, 300}},
-      // Across the corner that its two opaque boxes make, which take a band off each in turn.
+      // Across the corner that its two opaque boxes make.
       {upright, {}, within(240, 20, 60)},
-      // The same, mirrored.
+      // Mirrored.
       {upright,
        {},
        {{-60.f / 64 * 1.1f, 0}, {0, 60.f / 64 * 1.1f}, upright(engine::Vec2{300, 20})}},
@@ -538,7 +540,7 @@ TEST(HiddenParts, AFrameLooksAsItWouldWithEachPictureDrawnOverTheLast) {
 }
 
 // What a later picture's opaque box covers along a side of a tile is taken off it, and no more.
-TEST(HiddenParts, ABandUnderAnOpaqueBoxIsLeftOutUpToItsEdge) {
+TEST(HiddenParts, WhatIsLeftOutOfATileEndsAtTheEdgeOfTheOpaqueBoxOverIt) {
   constexpr int kWidth = 480, kHeight = 320;
   SdlCanvas canvas{{kWidth, kHeight}, WindowMode::kOffscreen};
   canvas.open("", {8, 8, 8, 8, 16, 8, 0});
@@ -557,30 +559,49 @@ TEST(HiddenParts, ABandUnderAnOpaqueBoxIsLeftOutUpToItsEdge) {
     const auto* first = static_cast<const Uint8*>(surface->pixels);
     return std::vector<Uint8>(first, first + surface->pitch * surface->h);
   };
-  // The opaque box is wider and higher than a tile of the backdrop, and covers each of its sides
-  // in turn as it moves; the same with both mirrored.
-  for (const float across : {1.5f, -1.5f}) {
-    for (const engine::Vec2 shift : {engine::Vec2{-150, -170},
-                                     {-110.4f, -120.7f},
-                                     {-60, -150},
-                                     {-20.2f, -90},
-                                     {40, -130.5f},
-                                     {100.6f, -60}}) {
-      const bool isMirrored = across < 0;
-      const Affine over{{across, 0}, {0, 1.5f}, shift + engine::Vec2{isMirrored ? 567.f : 0, 0}};
+  // The core with its opaque box over these pixels of the screen.
+  const auto boxedAt = [](float left, float bottom, float right, float top, bool isMirrored) {
+    const float width = (right - left) / 126, height = (top - bottom) / 126;
+    return isMirrored ? Affine{{-width, 0}, {0, height}, {2 * right - left, bottom - 126 * height}}
+                      : Affine{{width, 0}, {0, height}, {2 * left - right, bottom - 126 * height}};
+  };
+  // Each box is wider and higher than a tile of the backdrop, and covers each of its sides in turn
+  // as it moves.
+  std::vector<std::vector<Rect>> cases;
+  for (const engine::Vec2 at : {engine::Vec2{39, 19},
+                                {78.6f, 68.3f},
+                                {128, 39},
+                                {168.8f, 99},
+                                {229, 58.5f},
+                                {289.6f, 129}}) {
+    cases.push_back({{at.x, at.y, at.x + 189, at.y + 189}});
+  }
+  // The first reaches across the backdrop's tile from 126 to 252 across and from 194 up only once
+  // the second has taken a band off its side.
+  cases.push_back({{100, 150, 230, 250}, {200, 185, 300, 330}});
+  // The same with the backdrop and the boxes mirrored.
+  for (const bool isMirrored : {false, true}) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
       const Affine under = isMirrored ? Affine{{-1, 0}, {0, 1}, {kWidth, 0}} : Affine{};
+      const auto drawOver = [&] {
+        for (const Rect& box : cases[i]) {
+          const float left = isMirrored ? kWidth - box.right : box.left;
+          const float right = isMirrored ? kWidth - box.left : box.right;
+          canvas.draw(*core, Rect::of(core->size()),
+                      boxedAt(left, box.bottom, right, box.top, isMirrored), {});
+        }
+      };
       canvas.clear();
       canvas.forgetLastFrame();
       canvas.draw(*backdrop, Rect::of(backdrop->size()), under, {});
-      canvas.draw(*core, Rect::of(core->size()), over, {});
+      drawOver();
       const auto inOne = bytes(canvas.readPixels());
       canvas.clear();
       canvas.forgetLastFrame();
       canvas.draw(*backdrop, Rect::of(backdrop->size()), under, {});
       canvas.readPixels();
-      canvas.draw(*core, Rect::of(core->size()), over, {});
-      EXPECT_TRUE(inOne == bytes(canvas.readPixels()))
-          << across << ": " << shift.x << "," << shift.y;
+      drawOver();
+      EXPECT_TRUE(inOne == bytes(canvas.readPixels())) << "case " << i << ", " << isMirrored;
     }
   }
 }
@@ -645,6 +666,7 @@ TEST(PictureTest, ALargePictureHasTheSameCopiesHoweverItIsPrepared) {
     ASSERT_EQ(made.tiles.size(), expected.tiles.size());
     for (std::size_t i = 0; i < made.tiles.size(); ++i) {
       EXPECT_EQ(corners(made.tiles[i].place), corners(expected.tiles[i].place)) << i;
+      EXPECT_EQ(corners(made.tiles[i].ink), corners(expected.tiles[i].ink)) << i;
       ASSERT_EQ(made.tiles[i].packed, expected.tiles[i].packed) << i;
     }
   };

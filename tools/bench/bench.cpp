@@ -120,9 +120,9 @@ class Bench {
     if (tour == 1) printCosts();
     const Resident resident = residentNow();
     std::printf(
-        "After tour %d: %.0f MB (its own %.1f, files %.1f, shared %.1f), with a peak of %.0f MB; "
+        "After tour %d: %.1f MB (its own %.1f, files %.1f, shared %.1f), with a peak of %.0f MB; "
         "%.1f MB of heap in use.\n",
-        tour, memoryNow(), resident.own, resident.files, resident.shared,
+        tour, resident.all, resident.own, resident.files, resident.shared,
         std::exchange(tourPeak_, 0), heapInUse());
     std::fflush(stdout);
   }

@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace bench {
 namespace {
@@ -18,10 +20,19 @@ double megabytes(pid_t process, std::string_view field) {
 
 }  // namespace
 
-double memoryNow() { return megabytes(getpid(), "VmRSS:"); }
 Resident residentNow() {
-  return {megabytes(getpid(), "RssAnon:"), megabytes(getpid(), "RssFile:"),
-          megabytes(getpid(), "RssShmem:")};
+  std::ifstream status("/proc/self/status");
+  Resident resident{};
+  const std::pair<std::string_view, double*> fields[]{{"VmRSS:", &resident.all},
+                                                      {"RssAnon:", &resident.own},
+                                                      {"RssFile:", &resident.files},
+                                                      {"RssShmem:", &resident.shared}};
+  for (std::string word; status >> word;) {
+    for (const auto& [name, value] : fields) {
+      if (word == name && status >> *value) *value /= 1024;
+    }
+  }
+  return resident;
 }
 double heapInUse() {
   const auto heap = mallinfo2();

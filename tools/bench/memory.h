@@ -6,10 +6,10 @@
 
 namespace bench {
 
-double memoryNow();
-// Of that: the process's own pages, the pages of files that it maps, such as its libraries, and the
-// pages that it shares with the display.
+// All of it, and of that the process's own pages, the pages of files that it maps, such as its
+// libraries, and its shared memory, such as what it shares with the display; read at once.
 struct Resident {
+  double all;
   double own;
   double files;
   double shared;

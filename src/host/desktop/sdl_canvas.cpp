@@ -63,11 +63,6 @@ SDL_Color premultiplied(engine::Color color) {
 }
 
 bool isUpright(const engine::Affine& map) { return map.xAxis.y == 0 && map.yAxis.x == 0; }
-// The same box with its sides in order, as a mirrored map leaves them swapped.
-engine::Rect upright(const engine::Rect& box) {
-  return {std::min(box.left, box.right), std::min(box.bottom, box.top),
-          std::max(box.left, box.right), std::max(box.bottom, box.top)};
-}
 bool isWhole(float pixels) { return std::abs(pixels - std::round(pixels)) < kSlack; }
 bool isSame(SDL_Point a, SDL_Point b) { return a.x == b.x && a.y == b.y; }
 
@@ -298,11 +293,12 @@ void SdlCanvas::forEachTile(const Stroke& stroke, const engine::Rect& within, co
 }
 
 // The part less each band along its sides that later strokes hide, or nothing if they hide all.
-// What is left has to be a box, so only a hider that reaches across the part takes a band off.
+// What is left has to be a box, so only a hider that reaches across the part takes a band off. A
+// turned stroke's part is shown whole or not at all.
 engine::Rect SdlCanvas::shownPart(std::size_t strokeIndex, const engine::Rect& part) const {
   const engine::Affine& toScreen = strokes_[strokeIndex].toScreen;
   if (!isUpright(toScreen)) return isHidden(strokeIndex, toScreen(part)) ? engine::Rect{} : part;
-  const engine::Rect whole = upright(toScreen(part));
+  const engine::Rect whole = toScreen(part);
   engine::Rect shown = whole;
   const auto later = std::ranges::upper_bound(hiders_, strokeIndex, {}, &Hider::strokeIndex);
   // A band taken off may leave what is left within the reach of a hider passed already.
@@ -323,11 +319,17 @@ engine::Rect SdlCanvas::shownPart(std::size_t strokeIndex, const engine::Rect& p
     }
   }
   if (!shown.hasArea()) return {};
-  if (shown == whole) return part;
-  // Back into the picture's units.
+  // Back into the picture's units, only the sides that moved: one that did not still meets the
+  // next tile exactly, with no crack between them. A mirrored map swaps the sides.
+  const bool isMirroredX = toScreen.xAxis.x < 0, isMirroredY = toScreen.yAxis.y < 0;
   const auto x = [&](float screen) { return (screen - toScreen.origin.x) / toScreen.xAxis.x; };
   const auto y = [&](float screen) { return (screen - toScreen.origin.y) / toScreen.yAxis.y; };
-  return part.overlap(upright({x(shown.left), y(shown.bottom), x(shown.right), y(shown.top)}));
+  engine::Rect kept = part;
+  if (shown.left != whole.left) (isMirroredX ? kept.right : kept.left) = x(shown.left);
+  if (shown.right != whole.right) (isMirroredX ? kept.left : kept.right) = x(shown.right);
+  if (shown.bottom != whole.bottom) (isMirroredY ? kept.top : kept.bottom) = y(shown.bottom);
+  if (shown.top != whole.top) (isMirroredY ? kept.bottom : kept.top) = y(shown.top);
+  return kept.overlap(part);
 }
 
 void SdlCanvas::addPatches(std::size_t strokeIndex, std::size_t area, const engine::Rect& within) {

@@ -30,6 +30,26 @@ std::shared_ptr<Picture> paintedPicture(int width, int height,
   });
 }
 
+// Colours that differ from each pixel to the next, so that any pixel out of place shows.
+Uint32 noise(int x, int y) {
+  return static_cast<Uint32>((x * 2654435761U) ^ (y * 40503U)) & 0x00ffffff;
+}
+
+// All the bytes of a frame, to compare two frames by.
+std::vector<Uint8> bytesOf(const Surface& frame) {
+  const auto* first = static_cast<const Uint8*>(frame->pixels);
+  return std::vector<Uint8>(first, first + frame->pitch * frame->h);
+}
+
+// A window larger than a tile along each side.
+struct HiddenParts : testing::Test {
+  static constexpr int kWidth = 480, kHeight = 320;
+
+  HiddenParts() { canvas.open("", {8, 8, 8, 8, 16, 8, 0}); }
+
+  SdlCanvas canvas{{kWidth, kHeight}, WindowMode::kOffscreen};
+};
+
 struct CanvasTest : testing::Test {
   CanvasTest() {
     canvas.open("", {8, 8, 8, 8, 16, 8, 0});
@@ -352,11 +372,7 @@ TEST(PartlyDrawnFrames, LookAsTheyWouldDrawnWhole) {
   };
   for (std::size_t i = 0; i < frames.size(); ++i) {
     const Surface inParts = frame(frames[i], false), whole = frame(frames[i], true);
-    const auto bytes = [](const Surface& surface) {
-      return std::span(static_cast<const Uint8*>(surface->pixels),
-                       static_cast<std::size_t>(surface->pitch * surface->h));
-    };
-    EXPECT_TRUE(std::ranges::equal(bytes(inParts), bytes(whole))) << "frame " << i;
+    EXPECT_TRUE(bytesOf(inParts) == bytesOf(whole)) << "frame " << i;
   }
 }
 
@@ -461,13 +477,7 @@ TEST_F(CanvasTest, TheTilesOfATurnedPictureJoinWithoutACrack) {
 }
 
 // What an opaque part of a later picture covers is left out of the frame.
-TEST(HiddenParts, AFrameLooksAsItWouldWithEachPictureDrawnOverTheLast) {
-  constexpr int kWidth = 480, kHeight = 320;
-  SdlCanvas canvas{{kWidth, kHeight}, WindowMode::kOffscreen};
-  canvas.open("", {8, 8, 8, 8, 16, 8, 0});
-  const auto noise = [](int x, int y) {
-    return static_cast<Uint32>((x * 2654435761U) ^ (y * 40503U)) & 0x00ffffff;
-  };
+TEST_F(HiddenParts, AFrameLooksAsItWouldWithEachPictureDrawnOverTheLast) {
   // Opaque from 120 to 384 across and from 120 down, fading out over eight pixels beyond, and
   // clear elsewhere. Of its tiles, those from 126 to 378 across and from 126 to 252 down are
   // opaque, and so is one of the two below them: the other has a pixel that is not quite.
@@ -513,10 +523,6 @@ TEST(HiddenParts, AFrameLooksAsItWouldWithEachPictureDrawnOverTheLast) {
        {},
        {{-60.f / 64 * 1.1f, 0}, {0, 60.f / 64 * 1.1f}, upright(engine::Vec2{300, 20})}},
   };
-  const auto bytes = [](const Surface& surface) {
-    const auto* first = static_cast<const Uint8*>(surface->pixels);
-    return std::vector<Uint8>(first, first + surface->pitch * surface->h);
-  };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const auto& [over, tint, place, part] = cases[i];
     for (const bool overBackdrop : {true, false}) {
@@ -528,25 +534,19 @@ TEST(HiddenParts, AFrameLooksAsItWouldWithEachPictureDrawnOverTheLast) {
       canvas.forgetLastFrame();
       drawUnder();
       canvas.draw(*framed, part, over, tint);
-      const auto inOne = bytes(canvas.readPixels());
+      const auto inOne = bytesOf(canvas.readPixels());
       canvas.clear();
       canvas.forgetLastFrame();
       drawUnder();
       canvas.readPixels();
       canvas.draw(*framed, part, over, tint);
-      EXPECT_TRUE(inOne == bytes(canvas.readPixels())) << "case " << i << ", " << overBackdrop;
+      EXPECT_TRUE(inOne == bytesOf(canvas.readPixels())) << "case " << i << ", " << overBackdrop;
     }
   }
 }
 
 // What a later picture's opaque box covers along a side of a tile is taken off it, and no more.
-TEST(HiddenParts, WhatIsLeftOutOfATileEndsAtTheEdgeOfTheOpaqueBoxOverIt) {
-  constexpr int kWidth = 480, kHeight = 320;
-  SdlCanvas canvas{{kWidth, kHeight}, WindowMode::kOffscreen};
-  canvas.open("", {8, 8, 8, 8, 16, 8, 0});
-  const auto noise = [](int x, int y) {
-    return static_cast<Uint32>((x * 2654435761U) ^ (y * 40503U)) & 0x00ffffff;
-  };
+TEST_F(HiddenParts, WhatIsLeftOutOfATileEndsAtTheEdgeOfTheOpaqueBoxOverIt) {
   const auto backdrop =
       paintedPicture(kWidth, kHeight, [&](int x, int y) { return kBlack | noise(x, y); });
   // Opaque in its middle tile alone, rim and all, and half clear around it, so that what is taken
@@ -555,10 +555,6 @@ TEST(HiddenParts, WhatIsLeftOutOfATileEndsAtTheEdgeOfTheOpaqueBoxOverIt) {
     const bool isMiddle = x >= 125 && x < 253 && y >= 125 && y < 253;
     return isMiddle ? kBlack | noise(y, x) : 0x80000000 | (noise(y, x) & 0x7f7f7f);
   });
-  const auto bytes = [](const Surface& surface) {
-    const auto* first = static_cast<const Uint8*>(surface->pixels);
-    return std::vector<Uint8>(first, first + surface->pitch * surface->h);
-  };
   // The core with its opaque box over these pixels of the screen.
   const auto boxedAt = [](float left, float bottom, float right, float top, bool isMirrored) {
     const float width = (right - left) / 126, height = (top - bottom) / 126;
@@ -595,13 +591,13 @@ TEST(HiddenParts, WhatIsLeftOutOfATileEndsAtTheEdgeOfTheOpaqueBoxOverIt) {
       canvas.forgetLastFrame();
       canvas.draw(*backdrop, Rect::of(backdrop->size()), under, {});
       drawOver();
-      const auto inOne = bytes(canvas.readPixels());
+      const auto inOne = bytesOf(canvas.readPixels());
       canvas.clear();
       canvas.forgetLastFrame();
       canvas.draw(*backdrop, Rect::of(backdrop->size()), under, {});
       canvas.readPixels();
       drawOver();
-      EXPECT_TRUE(inOne == bytes(canvas.readPixels())) << "case " << i << ", " << isMirrored;
+      EXPECT_TRUE(inOne == bytesOf(canvas.readPixels())) << "case " << i << ", " << isMirrored;
     }
   }
 }

@@ -13,6 +13,10 @@ namespace bench {
 
 using namespace sparkle::test;
 
+// A tour ends in the level screen, which scrolls for 4 s as it opens. The game gives back what the
+// last board left free only once the screen has come to rest, so the memory is read after that.
+constexpr std::chrono::seconds kRestAfterTour{6};
+
 Recording::Recording(const std::vector<std::string>& boards, int tours, sparkle::Size window) {
   const pid_t child = file_ ? fork() : -1;
   if (child == 0) _exit(record(boards, tours, window) ? EXIT_SUCCESS : EXIT_FAILURE);
@@ -38,7 +42,7 @@ bool Recording::record(const std::vector<std::string>& boards, int tours, sparkl
       std::cerr << name << " STUCK " << driver.trouble() << '\n';
       return false;
     }
-    rig.wait(std::chrono::seconds(2));
+    rig.wait(kRestAfterTour);
   }
   return std::fflush(file_.get()) == 0;
 }

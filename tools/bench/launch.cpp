@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/memory.h"
+#include "host/desktop/desktop.h"
 #include "host/desktop/sdl_canvas.h"
 #include "support/fake_ports.h"
 
@@ -21,12 +22,11 @@ namespace {
 
 constexpr int kLaunches = 9;
 
-// Its first frame is up once it has written `sign` to its standard error so many `times`.
+// Its first frame is up once it has written `sign` to its standard error.
 struct Program {
   std::string path;
   std::vector<std::string> arguments;
   std::string_view sign;
-  int times;
 };
 
 struct Launch {
@@ -56,15 +56,15 @@ Launch launch(const Program& program) {
 
   __gnu_cxx::stdio_filebuf<char> errors(ends[0], std::ios::in);
   std::istream lines(&errors);
-  int signs = 0;
-  for (std::string line; signs < program.times && std::getline(lines, line);) {
-    signs += line.find(program.sign) != std::string::npos;
+  bool isShown = false;
+  for (std::string line; !isShown && std::getline(lines, line);) {
+    isShown = line.find(program.sign) != std::string::npos;
   }
   const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
   const Launch result{time.count(), peakMemory(child)};
   kill(child, SIGKILL);
   waitpid(child, nullptr, 0);
-  if (signs < program.times) throw std::runtime_error(program.path + " showed nothing");
+  if (!isShown) throw std::runtime_error(program.path + " showed nothing");
   return result;
 }
 
@@ -72,14 +72,13 @@ Launch launch(const Program& program) {
 
 Launches compareLaunches(int width, int height) {
   const std::string size = std::to_string(width) + "x" + std::to_string(height);
-  // The game logs this line at each step, and draws between its first two.
-  const Program game{SPARKLE_PROGRAM, {"--log", "--size", size}, "Banner scale", 2};
+  const Program game{SPARKLE_PROGRAM, {"--log", "--size", size}, host::kFirstFrameShown};
   // The title's picture from the set that the game draws from at this size.
   const int density = host::pictureDensityFor({width, height});
   const auto set = density == 1 ? "" : std::to_string(density) + "x";
   const auto picture = sparkle::test::assetDirectory() / set / "MainScreenBG.png";
   const Program bare{
-      SPARKLE_BARE_WINDOW, {picture, std::to_string(width), std::to_string(height)}, "shown", 1};
+      SPARKLE_BARE_WINDOW, {picture, std::to_string(width), std::to_string(height)}, "shown"};
   Launch title, window;
   for (int i = 0; i < kLaunches; ++i) {
     title = std::ranges::min(title, launch(game), {}, &Launch::milliseconds);

@@ -13,8 +13,8 @@ namespace bench {
 
 using namespace sparkle::test;
 
-// A tour ends in the level screen, which scrolls for 4 s as it opens. The game gives back what the
-// last board left free only once the screen has come to rest, so the memory is read after that.
+// A tour ends in the level screen, which scrolls for 4 s as it opens. The memory is read once it
+// has come to rest, as a family's game would be.
 constexpr std::chrono::seconds kRestAfterTour{6};
 
 Recording::Recording(const std::vector<std::string>& boards, int tours, sparkle::Size window) {

@@ -15,7 +15,8 @@ Desktop::Desktop(const Options& options, const std::filesystem::path& assetDirec
       audio_(assetDirectory, log),
       settings_(settingsFile(), log),
       java_(log),
-      director_({canvas_, assets_, audio_, settings_, java_, random_, log}) {
+      director_({canvas_, assets_, audio_, settings_, java_, random_, log}),
+      log_(log) {
   // A click that brings the window to the front also counts, and nothing is ever typed.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_StopTextInput();
@@ -42,6 +43,7 @@ void Desktop::runFrame() {
   canvas_.clear();
   director_.draw();
   canvas_.present();
+  if (!std::exchange(hasShownFrame_, true)) log_.debug(kFirstFrameShown);
 }
 
 void Desktop::handle(const SDL_Event& event) {

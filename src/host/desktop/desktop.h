@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/director.h"
 #include "host/desktop/adless_java.h"
@@ -14,6 +15,9 @@
 #include "host/desktop/system_random.h"
 
 namespace host {
+
+// Written to a verbose log once the first frame is on the screen.
+inline constexpr std::string_view kFirstFrameShown = "The first frame is shown.";
 
 // Throws, with a message for the user, if the game cannot be shown.
 class Desktop {
@@ -38,7 +42,9 @@ class Desktop {
   AdlessJava java_;
   SystemRandom random_;
   engine::Director director_;
+  engine::Log& log_;
   Clock::time_point lastAdvance_;
+  bool hasShownFrame_ = false;
 };
 
 }  // namespace host

@@ -64,6 +64,7 @@ void Director::stepReplacement() {
   if (faded_ + kRoundingSlack < fade_) return;
   running_ = std::move(next_);
   faded_ = {};
+  ports_.canvas.sceneReplaced();
 }
 
 void Director::draw() {

@@ -92,6 +92,7 @@ TEST_F(Director, ASwitchedOffListenerLosesEventsButNotTheFinger) {
 }
 
 TEST_F(Director, AFadeRunsBothScenesTakesNoInputAndIgnoresLaterReplacements) {
+  const int replaced = canvas.scenesReplaced;
   const Listener& next = replace(1s);
   EXPECT_EQ(next.steps, 0);
   wait(0.5s);
@@ -101,12 +102,14 @@ TEST_F(Director, AFadeRunsBothScenesTakesNoInputAndIgnoresLaterReplacements) {
   director.draw();
   EXPECT_EQ(canvas.darkness, 255);
   EXPECT_EQ(scene->steps, 31);
+  EXPECT_EQ(canvas.scenesReplaced, replaced);
 
   wait(0.5s);
   director.fingerUp(0);
   EXPECT_EQ(director.runningScene(), &next);
   EXPECT_EQ(next.steps, 60);
   EXPECT_FALSE(director.isReplacingScene());
+  EXPECT_EQ(canvas.scenesReplaced, replaced + 1);
   EXPECT_EQ(heard, Lines{});
 }
 

@@ -298,7 +298,7 @@ TEST_F(CanvasTest, AFittedCopyMeetsThePixelsOfAWindowBetweenTheTwoSets) {
 }
 
 // A window that keeps its pixels from frame to frame has only what changed drawn again.
-TEST(HeapPages, GoBackOnceAnotherOpaquePictureHasCoveredTheScreenForAWhile) {
+TEST(HeapPages, GoBackOnceAnotherSceneOrOpaquePictureHasCoveredTheScreenForAWhile) {
   int givenBack = 0;
   SdlCanvas canvas{{kSide, kSide}, WindowMode::kOffscreen, [&] { ++givenBack; }};
   canvas.open("", {8, 8, 8, 8, 16, 8, 0});
@@ -322,6 +322,10 @@ TEST(HeapPages, GoBackOnceAnotherOpaquePictureHasCoveredTheScreenForAWhile) {
   EXPECT_EQ(timesGivenBack(kSettled, *black, {.alpha = 128}), 0);
   EXPECT_EQ(timesGivenBack(kSettled, *black, {}, true), 0);
   EXPECT_EQ(timesGivenBack(3, *black), 1);
+  // A scene of its own, though no one picture covers it.
+  EXPECT_EQ(timesGivenBack(kSettled, *black, {.alpha = 128}), 0);
+  canvas.sceneReplaced();
+  EXPECT_EQ(timesGivenBack(kSettled, *black, {.alpha = 128}), 1);
 }
 
 TEST(PartlyDrawnFrames, LookAsTheyWouldDrawnWhole) {

@@ -50,11 +50,13 @@ struct FakeCanvas final : engine::Canvas {
   void draw(const engine::Texture& texture, const engine::Rect& part,
             const engine::Affine& toScreen, engine::Color tint) override;
   void cover(engine::Color color) override { darkness = color.alpha; }
+  void sceneReplaced() override { ++scenesReplaced; }
 
   engine::Size size;
   engine::GlAttributes attributes;
   std::vector<Drawn> drawn;
   int darkness = 0;
+  int scenesReplaced = 0;
 };
 
 struct FakeLog final : engine::Log {

@@ -32,6 +32,9 @@ class Canvas {
 
   // Blends `color` over the whole screen.
   virtual void cover(Color color) = 0;
+
+  // Another scene has taken over the screen.
+  virtual void sceneReplaced() {}
 };
 
 }  // namespace engine

@@ -31,6 +31,7 @@ class SdlCanvas final : public engine::Canvas {
   void draw(const engine::Texture& texture, const engine::Rect& part,
             const engine::Affine& toScreen, engine::Color tint) override;
   void cover(engine::Color color) override;
+  void sceneReplaced() override { isNewScreen_ = true; }
 
   // The window's size in pixels, as it is now.
   SDL_Point pixels() const;
@@ -131,6 +132,7 @@ class SdlCanvas final : public engine::Canvas {
   bool framePainted_ = false;
   // Weak, so that no other picture can take its place in memory and pass for it.
   std::weak_ptr<const Picture> backdrop_;
+  // Since the last frame, another scene has taken over or another picture has become the backdrop.
   bool isNewScreen_ = false;
   HeapTidier tidier_;
   std::atomic<bool> wholeFrameDue_ = true;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 
@@ -94,8 +95,10 @@ class Bench {
     const float built = std::exchange(building_, 0);
     opening_ += built;
     if (built > 0) unhurried_ = kUnhurriedFrames;
-    if (unhurried_-- > 0)
+    if (unhurried_ > 0) {
+      --unhurried_;
       std::this_thread::sleep_for(kStep - std::chrono::duration<float, std::milli>(frame - built));
+    }
     if (shown != shown_) {
       notePeak();
       shown_ = shown;
@@ -117,8 +120,8 @@ class Bench {
 
   void endTour(int tour) {
     notePeak();
-    if (tour == 1) printCosts();
     const Resident resident = residentNow();
+    if (tour == 1) printCosts();
     std::printf(
         "After tour %d: %.1f MB (its own %.1f, files %.1f, shared %.1f), with a peak of %.0f MB; "
         "%.1f MB of heap in use.\n",
@@ -156,7 +159,11 @@ class Bench {
   host::SdlAssets assets_{assetDirectory(), [this] { return canvas_.pixels(); }};
   host::SdlAudio audio_{assetDirectory(), log_};
   Rig rig_{{.window = window_, .canvas = &canvas_, .assets = &assets_, .audio = &audio_}};
-  void (*glFinish_)() = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  void (*glFinish_)() = [] {
+    const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    if (!finish) throw std::runtime_error("the GL driver cannot wait for its drawing");
+    return finish;
+  }();
 
   std::map<SceneId, Costs> costs_;
   std::optional<SceneId> shown_;

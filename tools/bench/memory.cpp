@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,10 @@ double heapInUse() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 double peakMemory(pid_t process) { return megabytes(process, "VmHWM:"); }
-void forgetPeakMemory() { std::ofstream("/proc/self/clear_refs") << 5; }
+void forgetPeakMemory() {
+  std::ofstream clear("/proc/self/clear_refs");
+  // Otherwise each later peak would be the highest of the whole run.
+  if (!(clear << 5 << std::flush)) throw std::runtime_error("cannot reset the peak of memory");
+}
 
 }  // namespace bench

@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <semaphore>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace host {
@@ -50,6 +54,38 @@ TEST(HeapTidierTest, AnotherScreenStartsTheWaitAgain) {
               ElementsAre(2 * kSettle + 1));
   EXPECT_THAT(givenBackAfter("n" + light(kSettle) + "n" + light(kSettle)),
               ElementsAre(kSettle, 2 * kSettle + 1));
+}
+
+TEST(PageGiverTest, GivesBackOnAThreadOfItsOwnAndOnceMoreIfAskedWhileBusy) {
+  // Long enough for any machine, so that a fault fails the test rather than hanging it.
+  constexpr std::chrono::seconds kPatience{10};
+  std::counting_semaphore<> begun{0}, mayEnd{0};
+  std::atomic<int> ended = 0;
+  std::thread::id givenOn;
+  std::jthread lateEnd;
+  {
+    PageGiver giver([&] {
+      givenOn = std::this_thread::get_id();
+      begun.release();
+      EXPECT_TRUE(mayEnd.try_acquire_for(kPatience));
+      ++ended;
+    });
+    giver.start();
+    // It has returned, with the pages still going back.
+    ASSERT_TRUE(begun.try_acquire_for(kPatience));
+    EXPECT_NE(givenOn, std::this_thread::get_id());
+    giver.start();
+    giver.start();
+    mayEnd.release();
+    ASSERT_TRUE(begun.try_acquire_for(kPatience));
+    // It is still at work as the giver ends.
+    lateEnd = std::jthread([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      mayEnd.release(2);
+    });
+  }
+  // The last was waited for, and no third came.
+  EXPECT_EQ(ended, 2);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr float kLongestFrame = 16;
 // Other threads decode a new scene's pictures. So that they have the time that they would have in
-// play, this many frames after its building are not hurried.
+// play, this many frames after its building are not hurried. Nor is a frame after which the heap's
+// free pages go back, on a thread of their own, while the game would sleep.
 constexpr int kUnhurriedFrames = 45;
 
 float millisecondsOf(const auto& work) {
@@ -54,7 +55,8 @@ struct Costs {
 
 class Bench {
  public:
-  Bench(host::WindowMode mode, Size window) : window_(window), canvas_(window, mode) {
+  Bench(host::WindowMode mode, Size window)
+      : window_(window), canvas_(window, mode, [this] { givePagesBack(); }) {
     rig_.app.game().createScene = [this, create = rig_.app.game().createScene](SceneId id,
                                                                                Game& game) {
       std::unique_ptr<engine::Scene> scene;
@@ -86,6 +88,11 @@ class Bench {
     rig_.director.draw();
     canvas_.present();
     glFinish_();
+  }
+
+  void givePagesBack() {
+    pageGiver_.start();
+    unhurried_ = std::max(unhurried_, 1);
   }
 
   void measureFrame(bool isCounted) {
@@ -155,6 +162,7 @@ class Bench {
 
   Size window_;
   host::StreamLog log_{std::cerr, false};
+  host::PageGiver pageGiver_;
   host::SdlCanvas canvas_;
   host::SdlAssets assets_{assetDirectory(), [this] { return canvas_.pixels(); }};
   host::SdlAudio audio_{assetDirectory(), log_};

@@ -4,7 +4,10 @@
 // memory came and went, and without this the game would hold more after each tour of its scenes.
 #pragma once
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace host {
 
@@ -17,14 +20,39 @@ class HeapTidier {
 
   explicit HeapTidier(GiveBack giveBack);
 
-  // Once a frame, after it is shown. Giving pages back takes a few milliseconds, so it waits for a
-  // frame that cost little.
+  // Once a frame, after it is shown. Giving pages back takes several milliseconds, so it waits for
+  // a frame that cost little, and leaves the most of its step free.
   void frameShown(bool isNewScreen, bool wasLight);
 
  private:
   GiveBack giveBack_;
   int framesToSettle_ = 0;
   bool isDue_ = false;
+};
+
+// Gives the heap's free pages back on a thread of its own. The game sleeps for most of a frame that
+// cost little, and the pages go back in that time, where the next frame would otherwise have waited
+// for them.
+class PageGiver {
+ public:
+  explicit PageGiver(HeapTidier::GiveBack giveBack = returnFreePages);
+  PageGiver(const PageGiver&) = delete;
+  PageGiver& operator=(const PageGiver&) = delete;
+  // Waits for pages that are going back.
+  ~PageGiver();
+
+  // Returns at once. Asked while it is at work, it gives back once more when it is done.
+  void start();
+
+ private:
+  static void returnFreePages();
+  void run(const std::stop_token& stop);
+
+  HeapTidier::GiveBack giveBack_;
+  std::mutex mutex_;
+  std::condition_variable_any asked_;
+  bool isAsked_ = false;
+  std::jthread thread_;
 };
 
 }  // namespace host

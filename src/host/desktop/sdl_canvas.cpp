@@ -90,7 +90,7 @@ SdlCanvas::SdlCanvas(engine::Size screen, WindowMode mode, HeapTidier::GiveBack 
     : screen_(screen),
       mode_(mode),
       video_(startVideo(mode)),
-      tidier_(giveBack ? std::move(giveBack) : [] { malloc_trim(0); }) {
+      tidier_(giveBack ? std::move(giveBack) : [this] { pageGiver_.start(); }) {
   if (mode != WindowMode::kOffscreen && !hasDisplay()) {
     throw std::runtime_error("no display: start the game from a graphical desktop, or set DISPLAY");
   }

@@ -21,7 +21,7 @@ enum class WindowMode { kWindowed, kFullscreen, kOffscreen };
 // Throws if there is no display, or nothing to draw with.
 class SdlCanvas final : public engine::Canvas {
  public:
-  // Without `giveBack`, the heap's free pages go back to the system.
+  // Without `giveBack`, the heap's free pages go back to the system on a thread of their own.
   SdlCanvas(engine::Size screen, WindowMode mode, HeapTidier::GiveBack giveBack = {});
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -134,6 +134,7 @@ class SdlCanvas final : public engine::Canvas {
   std::weak_ptr<const Picture> backdrop_;
   // Since the last frame, another scene has taken over or another picture has become the backdrop.
   bool isNewScreen_ = false;
+  PageGiver pageGiver_;
   HeapTidier tidier_;
   std::atomic<bool> wholeFrameDue_ = true;
   // Painted since the window was last presented.

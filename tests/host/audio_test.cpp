@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "host/desktop/sdl_audio.h"
@@ -32,9 +36,36 @@ struct AudioTest : testing::Test {
   sparkle::test::FakeLog log;
 };
 
+// A sound that holds the decoder until it is let through, and is then found empty. What is played
+// after it is sure to be still waiting for its decoding.
+struct GatedAudioTest : AudioTest {
+  static constexpr std::string_view kGate = "gate.mp3";
+
+  void SetUp() override {
+    std::filesystem::create_symlink(assetDirectory() / kScrub, directory.path / kScrub);
+    mkfifo((directory.path / kGate).c_str(), S_IRUSR | S_IWUSR);
+    audio.playEffect(kGate, kOnce);
+    // Opening the other end succeeds only while the decoder has this one open.
+    for (int waited = 0; gate < 0 && waited < 5000; ++waited) {
+      gate = open((directory.path / kGate).c_str(), O_WRONLY | O_NONBLOCK);
+      if (gate < 0) SDL_Delay(1);
+    }
+    ASSERT_GE(gate, 0) << "the decoder never came to the gate";
+  }
+  ~GatedAudioTest() override { letThrough(); }
+  void letThrough() {
+    if (gate >= 0) close(std::exchange(gate, -1));
+  }
+
+  ScratchDirectory directory;
+  SdlAudio audio{directory.path, log};
+  int gate = -1;
+};
+
 TEST_F(AudioTest, AStaleIdDoesNotStopTheEffectThatTookItsVoice) {
   SdlAudio audio(assetDirectory(), log);
   const auto first = audio.playEffect(kScrub, kLooped);
+  audio.awaitDecoding();
   audio.stopEffect(first);
   const auto second = audio.playEffect(kScrub, kLooped);
   audio.stopEffect(first);
@@ -47,6 +78,7 @@ TEST_F(AudioTest, TheBackgroundHoldsAllSoundAndRespectsTheSoundSwitch) {
   SdlAudio audio(assetDirectory(), log);
   audio.playMusic(kMusic, kLooped);
   audio.playEffect(kScrub, kLooped);
+  audio.awaitDecoding();
   audio.suspend();
   EXPECT_FALSE(audio.isMusicPlaying());
   EXPECT_TRUE(Mix_Paused(0));
@@ -76,6 +108,7 @@ TEST_F(AudioTest, TwoVoicesAtOnceDoNotClip) {
   Mix_SetPostMix(listen, nullptr);
   audio.playEffect("Awesome.mp3", kOnce);
   audio.playEffect("Awesome.mp3", kOnce);
+  audio.awaitDecoding();
   while (effectsPlaying() > 0) SDL_Delay(10);
   Mix_SetPostMix(nullptr, nullptr);
   EXPECT_GT(peak, INT16_MAX / 4);
@@ -88,6 +121,7 @@ TEST_F(AudioTest, AMissingOrBrokenSoundIsReportedOnceByName) {
   SdlAudio audio(directory.path, log);
   for (int round = 0; round < 2; ++round) {
     audio.playEffect("broken.mp3", kLooped);
+    audio.awaitDecoding();
     audio.playMusic("missing.ogg", kLooped);
   }
   EXPECT_THAT(log.errors, ElementsAre(HasSubstr("broken.mp3"), HasSubstr("missing.ogg")));
@@ -102,6 +136,46 @@ TEST_F(AudioTest, WithoutADeviceThereIsOneWarningAndSilence) {
   audio.wake();
   EXPECT_FALSE(audio.isMusicPlaying());
   EXPECT_THAT(log.errors, ElementsAre(HasSubstr("no sound device")));
+}
+
+TEST_F(GatedAudioTest, EveryPlayingOfASoundStillBeingDecodedStartsInTurn) {
+  const auto first = audio.playEffect(kScrub, kLooped);
+  const auto second = audio.playEffect(kScrub, kLooped);
+  letThrough();
+  audio.awaitDecoding();
+  EXPECT_EQ(effectsPlaying(), 2);
+  audio.stopEffect(first);
+  EXPECT_FALSE(Mix_Playing(0));
+  audio.stopEffect(second);
+  EXPECT_EQ(effectsPlaying(), 0);
+}
+
+TEST_F(GatedAudioTest, APlayingStoppedBeforeItsSoundIsDecodedNeverSounds) {
+  const auto stopped = audio.playEffect(kScrub, kLooped);
+  audio.playEffect(kScrub, kLooped);
+  audio.stopEffect(stopped);
+  letThrough();
+  audio.awaitDecoding();
+  EXPECT_EQ(effectsPlaying(), 1);
+}
+
+TEST_F(GatedAudioTest, StoppingAllEffectsCancelsThoseStillBeingDecoded) {
+  audio.playEffect(kScrub, kLooped);
+  audio.stopAllEffects();
+  letThrough();
+  audio.awaitDecoding();
+  EXPECT_EQ(effectsPlaying(), 0);
+}
+
+TEST_F(GatedAudioTest, WhatIsPlayedInTheBackgroundWaitsForWaking) {
+  audio.playEffect(kScrub, kLooped);
+  audio.suspend();
+  letThrough();
+  audio.awaitDecoding();
+  audio.playEffect(kScrub, kOnce);
+  EXPECT_EQ(effectsPlaying(), 0);
+  audio.wake();
+  EXPECT_EQ(effectsPlaying(), 2);
 }
 
 TEST(SeamlessLoop, DropsThePaddingButKeepsTheChannelsPairedAndAMeantPause) {

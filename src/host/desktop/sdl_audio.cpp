@@ -61,6 +61,14 @@ SdlAudio::SdlAudio(std::filesystem::path directory, engine::Log& log)
     Mix_AllocateChannels(kVoices);
     Mix_Volume(kAllVoices, kFullVolume);
     Mix_VolumeMusic(kFullVolume);
+    // The mixer sets up each kind of decoder when it is first used, which could then be on both
+    // threads at once.
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    decoder_ = std::jthread([this](const std::stop_token& stop) {
+      decodeWhatIsWaiting(stop);
+      // What SDL keeps for a thread, such as its last error, it frees by itself only for its own.
+      SDL_TLSCleanup();
+    });
   } else {
     log_.error(SdlError("no sound device; playing in silence").what());
   }
@@ -69,47 +77,93 @@ SdlAudio::SdlAudio(std::filesystem::path directory, engine::Log& log)
 SdlAudio::~SdlAudio() {
   if (!open_) return;
   stopAllEffects();
+  // A decoding under way ends first.
+  decoder_.request_stop();
+  decoder_.join();
+  reportUndecodable();
   effects_.clear();
   music_.reset();
   Mix_CloseAudio();
   Mix_Quit();
 }
 
-const SdlAudio::Effect& SdlAudio::effect(std::string_view name) {
-  if (const auto found = effects_.find(name); found != effects_.end()) return found->second;
-  Effect& loaded = effects_[std::string(name)];
-  loaded.whole.reset(Mix_LoadWAV((directory_ / name).c_str()));
-  if (loaded.whole) {
-    loaded.loop.reset(loopOf(*loaded.whole));
-  } else {
-    reportOnce(name);
-  }
-  return loaded;
-}
-
 engine::EffectId SdlAudio::playEffect(std::string_view name, engine::Playback playback) {
   const engine::EffectId id = ++lastId_;
   if (!open_) return id;
-  const auto& [whole, loop] = effect(name);
-  Mix_Chunk* chunk = (playback == engine::Playback::kLooped ? loop : whole).get();
-  const int voice = chunk ? Mix_PlayChannel(kAnyVoice, chunk, repeats(playback)) : -1;
-  if (voice >= 0) lastPlayedOn_.at(voice) = id;
+  reportUndecodable();
+  const std::scoped_lock lock(mutex_);
+  // Nothing waits for a decoded effect unless the game is suspended, so none is overtaken here.
+  if (const auto effect = effects_.find(name); effect != effects_.end() && !suspended_) {
+    start(effect->second, playback, id);
+  } else {
+    waiting_.push_back({id, std::string(name), playback});
+    changed_.notify_all();
+  }
   return id;
 }
 
 void SdlAudio::stopEffect(engine::EffectId id) {
+  if (!open_) return;
+  const std::scoped_lock lock(mutex_);
+  std::erase_if(waiting_, [&](const Waiting& waiting) { return waiting.id == id; });
   const auto voice = std::ranges::find(lastPlayedOn_, id);
-  if (open_ && voice != lastPlayedOn_.end()) {
+  if (voice != lastPlayedOn_.end()) {
     Mix_HaltChannel(static_cast<int>(voice - lastPlayedOn_.begin()));
   }
 }
 
 void SdlAudio::stopAllEffects() {
-  if (open_) Mix_HaltChannel(kAllVoices);
+  if (!open_) return;
+  const std::scoped_lock lock(mutex_);
+  waiting_.clear();
+  Mix_HaltChannel(kAllVoices);
+}
+
+void SdlAudio::awaitDecoding() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return firstUndecoded() == waiting_.end(); });
+}
+
+void SdlAudio::decodeWhatIsWaiting(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  while (changed_.wait(lock, stop, [this] { return firstUndecoded() != waiting_.end(); })) {
+    const std::string name = firstUndecoded()->name;
+    lock.unlock();
+    Effect effect;
+    effect.whole.reset(Mix_LoadWAV((directory_ / name).c_str()));
+    if (effect.whole) effect.loop.reset(loopOf(*effect.whole));
+    lock.lock();
+    if (!effect.whole) undecodable_.push_back(name);
+    effects_.emplace(name, std::move(effect));
+    startWhatIsDecoded();
+    changed_.notify_all();
+  }
+}
+
+std::deque<SdlAudio::Waiting>::iterator SdlAudio::firstUndecoded() {
+  return std::ranges::find_if(
+      waiting_, [this](const Waiting& waiting) { return !effects_.contains(waiting.name); });
+}
+
+void SdlAudio::startWhatIsDecoded() {
+  if (suspended_) return;
+  std::erase_if(waiting_, [this](const Waiting& waiting) {
+    const auto effect = effects_.find(waiting.name);
+    if (effect == effects_.end()) return false;
+    start(effect->second, waiting.playback, waiting.id);
+    return true;
+  });
+}
+
+void SdlAudio::start(const Effect& effect, engine::Playback playback, engine::EffectId id) {
+  Mix_Chunk* chunk = (playback == engine::Playback::kLooped ? effect.loop : effect.whole).get();
+  const int voice = chunk ? Mix_PlayChannel(kAnyVoice, chunk, repeats(playback)) : -1;
+  if (voice >= 0) lastPlayedOn_.at(voice) = id;
 }
 
 void SdlAudio::playMusic(std::string_view name, engine::Playback playback) {
   if (!open_) return;
+  reportUndecodable();
   music_.reset(Mix_LoadMUS((directory_ / name).c_str()));
   if (!music_ || Mix_PlayMusic(music_.get(), repeats(playback)) != 0) reportOnce(name);
 }
@@ -130,15 +184,33 @@ void SdlAudio::setMusicVolume(float volume) {
 
 void SdlAudio::suspend() {
   if (!open_) return;
-  Mix_Pause(kAllVoices);
+  {
+    const std::scoped_lock lock(mutex_);
+    suspended_ = true;
+    Mix_Pause(kAllVoices);
+  }
   musicSuspended_ = musicSuspended_ || isMusicPlaying();
   pauseMusic();
 }
 
 void SdlAudio::wake() {
   if (!open_) return;
-  Mix_Resume(kAllVoices);
+  {
+    const std::scoped_lock lock(mutex_);
+    suspended_ = false;
+    Mix_Resume(kAllVoices);
+    startWhatIsDecoded();
+  }
   if (std::exchange(musicSuspended_, false)) resumeMusic();
+}
+
+void SdlAudio::reportUndecodable() {
+  std::vector<std::string> names;
+  {
+    const std::scoped_lock lock(mutex_);
+    names.swap(undecodable_);
+  }
+  for (const std::string& name : names) reportOnce(name);
 }
 
 void SdlAudio::reportOnce(std::string_view name) {

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <span>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -43,15 +47,30 @@ struct GatedAudioTest : AudioTest {
 
   void SetUp() override {
     std::filesystem::create_symlink(assetDirectory() / kScrub, directory.path / kScrub);
-    mkfifo((directory.path / kGate).c_str(), S_IRUSR | S_IWUSR);
+    mkfifo(gatePath().c_str(), S_IRUSR | S_IWUSR);
+    // A decoder on the thread that plays would wait at the gate for ever: this lets it through
+    // after a while, so that the test fails rather than hangs.
+    std::jthread watchdog([this](const std::stop_token& stop) {
+      std::mutex unused;
+      std::unique_lock lock(unused);
+      std::condition_variable_any().wait_for(lock, stop, std::chrono::seconds(10),
+                                             [] { return false; });
+      for (int tries = 0; !stop.stop_requested() && tries < 1000; ++tries, SDL_Delay(1)) {
+        if (const int end = open(gatePath().c_str(), O_WRONLY | O_NONBLOCK); end >= 0) {
+          close(end);
+          return;
+        }
+      }
+    });
     audio.playEffect(kGate, kOnce);
     // Opening the other end succeeds only while the decoder has this one open.
     for (int waited = 0; gate < 0 && waited < 5000; ++waited) {
-      gate = open((directory.path / kGate).c_str(), O_WRONLY | O_NONBLOCK);
+      gate = open(gatePath().c_str(), O_WRONLY | O_NONBLOCK);
       if (gate < 0) SDL_Delay(1);
     }
     ASSERT_GE(gate, 0) << "the decoder never came to the gate";
   }
+  std::filesystem::path gatePath() const { return directory.path / kGate; }
   ~GatedAudioTest() override { letThrough(); }
   void letThrough() {
     if (gate >= 0) close(std::exchange(gate, -1));

@@ -137,11 +137,13 @@ int SdlCanvas::noteWindowEvent(void* canvas, SDL_Event* event) {
 }
 
 // Without a GPU the driver compiles code for each way of drawing when it first meets it, which
-// would stall a frame of play.
+// would stall a frame of play. Each way is drawn once, in a corner only: what costs is the code,
+// and filling the window would cost more than it.
 void SdlCanvas::warmUp() {
   const auto sample = [&](Uint32 color, float scale) {
     const auto picture = std::make_shared<Picture>(
         4, 4, [=](int, std::span<Uint32> row) { std::ranges::fill(row, color); });
+    picture->prepare();
     draw(*picture, engine::Rect::of(picture->size()), {{scale, 0}, {0, scale}}, {});
   };
   constexpr Uint32 kBlack = 0xff000000, kShade = 0x80000000;
@@ -150,13 +152,16 @@ void SdlCanvas::warmUp() {
   sample(kBlack, 1);
   sample(kBlack, 2);
   cover({0, 0, 0, 1});
-  paintStrokes();
+  for (Stroke& stroke : strokes_) measure(stroke);
+  constexpr engine::Rect kCorner{0, 0, 8, 8};
+  paintAreas(std::span(&kCorner, 1), true);
+  strokes_.clear();
   // The driver compiles its code only as the drawing is carried out, which a read of the window
   // waits for. Without it, the first frame to write to the texture that the samples used would wait
-  // instead. A pixel in the middle lies on the screen, never in a bar beside it.
-  SDL_Rect middle{static_cast<int>(screen_.width) / 2, static_cast<int>(screen_.height) / 2, 1, 1};
+  // instead. The pixel lies in the corner, counted from the top left.
+  SDL_Rect inCorner{2, static_cast<int>(screen_.height) - 3, 1, 1};
   Uint32 pixel = 0;
-  SDL_RenderReadPixels(renderer_.get(), &middle, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+  SDL_RenderReadPixels(renderer_.get(), &inCorner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 void SdlCanvas::draw(const engine::Texture& texture, const engine::Rect& part,
@@ -210,9 +215,17 @@ void SdlCanvas::prepareAll(std::span<const Stroke> strokes) {
   }
   std::ranges::sort(unprepared_);
   unprepared_.erase(std::unique(unprepared_.begin(), unprepared_.end()), unprepared_.end());
+  if (unprepared_.empty()) return;
   // The largest first, so that none is left to start when the others are done.
   std::ranges::sort(unprepared_, std::greater(), &Picture::pixelCount);
-  crew_.run(unprepared_.size(), [&](std::size_t i) { unprepared_[i]->prepare(); });
+  const std::function<void(std::size_t)> prepare = [&](std::size_t i) {
+    unprepared_[i]->prepare();
+  };
+  crew_.start(unprepared_.size(), prepare);
+  // Meanwhile, before it joins in, this thread makes the textures that a screen's tiles need, as
+  // only it may: the game's first frame then waits for the longer of the two alone.
+  textures_->makeFirstPages();
+  crew_.finish();
 }
 
 void SdlCanvas::measure(Stroke& stroke) const {

@@ -22,6 +22,9 @@ TextureStore::TextureStore(SDL_Renderer& renderer, Crew& crew, SDL_Point screen)
   aimFor(screen);
   // Nothing can be drawn without one.
   addPage();
+}
+
+void TextureStore::makeFirstPages() {
   while (pages_.size() < std::min(kFirstPages, pagesAhead_)) {
     if (!tryAddPage()) stopAddingAhead();
   }

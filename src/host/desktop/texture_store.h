@@ -33,6 +33,9 @@ class TextureStore {
 
   // For a screen that is now drawn in so many pixels.
   void aimFor(SDL_Point screen);
+  // The textures that most screens of the game need, unless there are as many already: the first
+  // screen's pictures are worked out meanwhile.
+  void makeFirstPages();
 
   // A frame begins by naming all that is on the screen, so that none of it has to make room.
   void beginFrame() { ++frame_; }

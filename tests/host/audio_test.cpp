@@ -7,12 +7,16 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <span>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "host/desktop/mp3_file.h"
 #include "host/desktop/sdl_audio.h"
 #include "host/desktop/seamless_loop.h"
 #include "scratch_directory.h"
@@ -195,6 +199,24 @@ TEST_F(GatedAudioTest, WhatIsPlayedInTheBackgroundWaitsForWaking) {
   EXPECT_EQ(effectsPlaying(), 0);
   audio.wake();
   EXPECT_EQ(effectsPlaying(), 2);
+}
+
+TEST_F(AudioTest, AnEffectIsDecodedWithoutTheMixerAsTheMixerWouldDecodeIt) {
+  SdlAudio audio(assetDirectory(), log);
+  for (const std::string_view name : {kScrub, std::string_view("cheer_star.mp3")}) {
+    std::ifstream file(assetDirectory() / name, std::ios::binary);
+    const std::string content{std::istreambuf_iterator<char>(file), {}};
+    const auto samples = samplesFromMp3(content);
+    ASSERT_TRUE(samples) << name;
+    const Owned<Mix_Chunk, Mix_FreeChunk> mixers(Mix_LoadWAV((assetDirectory() / name).c_str()));
+    ASSERT_TRUE(mixers);
+    const std::span mixed(reinterpret_cast<const std::int16_t*>(mixers->abuf),
+                          mixers->alen / sizeof(std::int16_t));
+    EXPECT_TRUE(std::ranges::equal(*samples, mixed)) << name;
+  }
+  for (const std::string_view content : {"", "not a sound", "ID3\x03\x00"}) {
+    EXPECT_FALSE(samplesFromMp3(content)) << content;
+  }
 }
 
 TEST(SeamlessLoop, DropsThePaddingButKeepsTheChannelsPairedAndAMeantPause) {

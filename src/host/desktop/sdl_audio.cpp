@@ -5,8 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 
+#include "host/desktop/mp3_file.h"
 #include "host/desktop/seamless_loop.h"
 
 namespace host {
@@ -129,15 +133,32 @@ void SdlAudio::decodeWhatIsWaiting(const std::stop_token& stop) {
   while (changed_.wait(lock, stop, [this] { return firstUndecoded() != waiting_.end(); })) {
     const std::string name = firstUndecoded()->name;
     lock.unlock();
-    Effect effect;
-    effect.whole.reset(Mix_LoadWAV((directory_ / name).c_str()));
-    if (effect.whole) effect.loop.reset(loopOf(*effect.whole));
+    Effect effect = decode(name);
     lock.lock();
     if (!effect.whole) undecodable_.push_back(name);
     effects_.emplace(name, std::move(effect));
     startWhatIsDecoded();
     changed_.notify_all();
   }
+}
+
+// The mixer holds its lock, and every voice with it, while it decodes: an MP3 of the device's own
+// format, as the game's effects are, is decoded without it.
+SdlAudio::Effect SdlAudio::decode(std::string_view name) const {
+  std::ifstream file(directory_ / name, std::ios::binary);
+  const std::string content{std::istreambuf_iterator<char>(file), {}};
+  Effect effect;
+  if (auto samples = samplesFromMp3(content)) {
+    effect.samples = std::move(*samples);
+    effect.whole.reset(
+        Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(effect.samples.data()),
+                          static_cast<Uint32>(effect.samples.size() * sizeof(std::int16_t))));
+  } else {
+    effect.whole.reset(
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(content.data(), static_cast<int>(content.size())), 1));
+  }
+  if (effect.whole) effect.loop.reset(loopOf(*effect.whole));
+  return effect;
 }
 
 std::deque<SdlAudio::Waiting>::iterator SdlAudio::firstUndecoded() {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <map>
@@ -53,8 +54,10 @@ class SdlAudio final : public engine::Audio {
  private:
   using Chunk = Owned<Mix_Chunk, Mix_FreeChunk>;
 
-  // Both are empty if the file is missing or broken. `loop` is a stretch of `whole`'s samples.
+  // Both are empty if the file is missing or broken. `loop` is a stretch of `whole`'s samples,
+  // which lie in `samples` where they were decoded without the mixer.
   struct Effect {
+    std::vector<std::int16_t> samples;
     Chunk whole;
     Chunk loop;
   };
@@ -69,6 +72,7 @@ class SdlAudio final : public engine::Audio {
   static constexpr int kVoices = 32;
 
   void decodeWhatIsWaiting(const std::stop_token& stop);
+  Effect decode(std::string_view name) const;
   // These three are called with `mutex_` held.
   std::deque<Waiting>::iterator firstUndecoded();
   void startWhatIsDecoded();

@@ -79,6 +79,12 @@ struct GatedAudioTest : AudioTest {
   void letThrough() {
     if (gate >= 0) close(std::exchange(gate, -1));
   }
+  // Lets the gate through, and counts the effects sounding once all that waited is decoded.
+  int playingOnceDecoded() {
+    letThrough();
+    audio.awaitDecoding();
+    return effectsPlaying();
+  }
 
   ScratchDirectory directory;
   SdlAudio audio{directory.path, log};
@@ -164,9 +170,7 @@ TEST_F(AudioTest, WithoutADeviceThereIsOneWarningAndSilence) {
 TEST_F(GatedAudioTest, EveryPlayingOfASoundStillBeingDecodedStartsInTurn) {
   const auto first = audio.playEffect(kScrub, kLooped);
   const auto second = audio.playEffect(kScrub, kLooped);
-  letThrough();
-  audio.awaitDecoding();
-  EXPECT_EQ(effectsPlaying(), 2);
+  EXPECT_EQ(playingOnceDecoded(), 2);
   audio.stopEffect(first);
   EXPECT_FALSE(Mix_Playing(0));
   audio.stopEffect(second);
@@ -177,24 +181,19 @@ TEST_F(GatedAudioTest, APlayingStoppedBeforeItsSoundIsDecodedNeverSounds) {
   const auto stopped = audio.playEffect(kScrub, kLooped);
   audio.playEffect(kScrub, kLooped);
   audio.stopEffect(stopped);
-  letThrough();
-  audio.awaitDecoding();
-  EXPECT_EQ(effectsPlaying(), 1);
+  EXPECT_EQ(playingOnceDecoded(), 1);
 }
 
 TEST_F(GatedAudioTest, StoppingAllEffectsCancelsThoseStillBeingDecoded) {
   audio.playEffect(kScrub, kLooped);
   audio.stopAllEffects();
-  letThrough();
-  audio.awaitDecoding();
-  EXPECT_EQ(effectsPlaying(), 0);
+  EXPECT_EQ(playingOnceDecoded(), 0);
 }
 
 TEST_F(GatedAudioTest, WhatIsPlayedInTheBackgroundWaitsForWaking) {
   audio.playEffect(kScrub, kLooped);
   audio.suspend();
-  letThrough();
-  audio.awaitDecoding();
+  EXPECT_EQ(playingOnceDecoded(), 0);
   audio.playEffect(kScrub, kOnce);
   EXPECT_EQ(effectsPlaying(), 0);
   audio.wake();

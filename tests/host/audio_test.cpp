@@ -147,13 +147,17 @@ TEST_F(AudioTest, TwoVoicesAtOnceDoNotClip) {
 TEST_F(AudioTest, AMissingOrBrokenSoundIsReportedOnceByName) {
   const ScratchDirectory directory;
   directory.write("broken.mp3", "not a sound");
+  // Reading it fails, which the decoding thread has to survive.
+  std::filesystem::create_directory(directory.path / "folder.mp3");
   SdlAudio audio(directory.path, log);
   for (int round = 0; round < 2; ++round) {
     audio.playEffect("broken.mp3", kLooped);
+    audio.playEffect("folder.mp3", kOnce);
     audio.awaitDecoding();
     audio.playMusic("missing.ogg", kLooped);
   }
-  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("broken.mp3"), HasSubstr("missing.ogg")));
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("broken.mp3"), HasSubstr("folder.mp3"),
+                                      HasSubstr("missing.ogg")));
 }
 
 TEST_F(AudioTest, WithoutADeviceThereIsOneWarningAndSilence) {
@@ -213,9 +217,25 @@ TEST_F(AudioTest, AnEffectIsDecodedWithoutTheMixerAsTheMixerWouldDecodeIt) {
                           mixers->alen / sizeof(std::int16_t));
     EXPECT_TRUE(std::ranges::equal(*samples, mixed)) << name;
   }
-  for (const std::string_view content : {"", "not a sound", "ID3\x03\x00"}) {
+  for (const std::string_view content : {"", "not a sound", "ID3\x03"}) {
     EXPECT_FALSE(samplesFromMp3(content)) << content;
   }
+}
+
+// The decoder would convert these to the device's format, unlike the mixer, which they are left to.
+TEST_F(AudioTest, AnEffectOfAnotherRateOrChannelsIsLeftToTheMixer) {
+  const std::filesystem::path data = TEST_DATA_DIRECTORY;
+  SdlAudio audio(data, log);
+  for (const std::string_view name : {"tone_22050_stereo.mp3", "tone_44100_mono.mp3"}) {
+    std::ifstream file(data / name, std::ios::binary);
+    const std::string content{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(content.empty()) << name;
+    EXPECT_FALSE(samplesFromMp3(content)) << name;
+    audio.playEffect(name, kLooped);
+  }
+  audio.awaitDecoding();
+  EXPECT_EQ(effectsPlaying(), 2);
+  EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST(SeamlessLoop, DropsThePaddingButKeepsTheChannelsPairedAndAMeantPause) {

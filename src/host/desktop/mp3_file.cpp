@@ -26,7 +26,7 @@ std::optional<std::vector<std::int16_t>> samplesFromMp3(std::string_view content
   const std::unique_ptr<mpg123_handle, Closer> handle(mpg123_new(nullptr, &error));
   if (!handle) return std::nullopt;
   mpg123_param(handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0);
-  // Only the device's own format: no file of the game needs converting, and none is converted.
+  // Only the device's own format: no file of the game needs converting.
   mpg123_format_none(handle.get());
   mpg123_format(handle.get(), kSampleRate, kChannels == 2 ? MPG123_STEREO : MPG123_MONO,
                 MPG123_ENC_SIGNED_16);
@@ -45,10 +45,11 @@ std::optional<std::vector<std::int16_t>> samplesFromMp3(std::string_view content
     if (result == MPG123_NEED_MORE || result == MPG123_DONE) break;
     if (result != MPG123_OK && result != MPG123_NEW_FORMAT) return std::nullopt;
   }
-  long rate = 0;
-  int channels = 0, encoding = 0;
-  if (samples.empty() || mpg123_getformat(handle.get(), &rate, &channels, &encoding) != MPG123_OK ||
-      rate != kSampleRate || channels != kChannels || encoding != MPG123_ENC_SIGNED_16) {
+  // The decoder would have resampled a file of another rate, or spread one channel over two, to
+  // give the format asked for: it is the file's own that counts.
+  mpg123_frameinfo2 file{};
+  if (samples.empty() || mpg123_info2(handle.get(), &file) != MPG123_OK ||
+      file.rate != kSampleRate || (file.mode == MPG123_M_MONO ? 1 : 2) != kChannels) {
     return std::nullopt;
   }
   return samples;

@@ -133,7 +133,12 @@ void SdlAudio::decodeWhatIsWaiting(const std::stop_token& stop) {
   while (changed_.wait(lock, stop, [this] { return firstUndecoded() != waiting_.end(); })) {
     const std::string name = firstUndecoded()->name;
     lock.unlock();
-    Effect effect = decode(name);
+    Effect effect;
+    // Left empty, the effect is reported as broken, by the thread that plays.
+    try {
+      effect = decode(name);
+    } catch (const std::exception&) {
+    }
     lock.lock();
     if (!effect.whole) undecodable_.push_back(name);
     effects_.emplace(name, std::move(effect));

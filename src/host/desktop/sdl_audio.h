@@ -91,8 +91,8 @@ class SdlAudio final : public engine::Audio {
   bool musicSuspended_ = false;
   std::set<std::string> reported_;
 
-  // The decoder and the thread that plays share these. The mixer's own lock is only ever taken
-  // inside this one.
+  // The decoder and the thread that plays share these. Nothing takes this lock while it holds the
+  // mixer's.
   std::mutex mutex_;
   std::condition_variable_any changed_;
   std::map<std::string, Effect, std::less<>> effects_;

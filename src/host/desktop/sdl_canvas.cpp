@@ -157,11 +157,12 @@ void SdlCanvas::warmUp() {
   paintAreas(std::span(&kCorner, 1), true);
   strokes_.clear();
   // The driver compiles its code only as the drawing is carried out, which a read of the window
-  // waits for. Without it, the first frame to write to the texture that the samples used would wait
-  // instead. The pixel lies in the corner, counted from the top left.
-  SDL_Rect inCorner{2, static_cast<int>(screen_.height) - 3, 1, 1};
+  // waits for, wherever it reads. Without it, the first frame to write to the texture that the
+  // samples used would wait instead. The middle pixel is never in a bar, where nothing is read.
+  const SDL_Point window = pixels();
+  SDL_Rect middle{window.x / 2, window.y / 2, 1, 1};
   Uint32 pixel = 0;
-  SDL_RenderReadPixels(renderer_.get(), &inCorner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+  SDL_RenderReadPixels(renderer_.get(), &middle, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
 void SdlCanvas::draw(const engine::Texture& texture, const engine::Rect& part,
@@ -215,7 +216,10 @@ void SdlCanvas::prepareAll(std::span<const Stroke> strokes) {
   }
   std::ranges::sort(unprepared_);
   unprepared_.erase(std::unique(unprepared_.begin(), unprepared_.end()), unprepared_.end());
-  if (unprepared_.empty()) return;
+  if (unprepared_.empty()) {
+    textures_->makeFirstPages();
+    return;
+  }
   // The largest first, so that none is left to start when the others are done.
   std::ranges::sort(unprepared_, std::greater(), &Picture::pixelCount);
   const std::function<void(std::size_t)> prepare = [&](std::size_t i) {

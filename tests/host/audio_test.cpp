@@ -35,6 +35,11 @@ constexpr std::string_view kScrub = "Mask.mp3";
 
 int effectsPlaying() { return Mix_Playing(-1); }
 
+std::string contentOf(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
 struct AudioTest : testing::Test {
   AudioTest() { useDriver("dummy"); }
   static void useDriver(const char* name) {
@@ -207,9 +212,7 @@ TEST_F(GatedAudioTest, WhatIsPlayedInTheBackgroundWaitsForWaking) {
 TEST_F(AudioTest, AnEffectIsDecodedWithoutTheMixerAsTheMixerWouldDecodeIt) {
   SdlAudio audio(assetDirectory(), log);
   for (const std::string_view name : {kScrub, std::string_view("cheer_star.mp3")}) {
-    std::ifstream file(assetDirectory() / name, std::ios::binary);
-    const std::string content{std::istreambuf_iterator<char>(file), {}};
-    const auto samples = samplesFromMp3(content);
+    const auto samples = samplesFromMp3(contentOf(assetDirectory() / name));
     ASSERT_TRUE(samples) << name;
     const Owned<Mix_Chunk, Mix_FreeChunk> mixers(Mix_LoadWAV((assetDirectory() / name).c_str()));
     ASSERT_TRUE(mixers);
@@ -222,13 +225,12 @@ TEST_F(AudioTest, AnEffectIsDecodedWithoutTheMixerAsTheMixerWouldDecodeIt) {
   }
 }
 
-// The decoder would convert these to the device's format, unlike the mixer, which they are left to.
+// The decoder would convert these otherwise than the mixer does, so they are left to the mixer.
 TEST_F(AudioTest, AnEffectOfAnotherRateOrChannelsIsLeftToTheMixer) {
   const std::filesystem::path data = TEST_DATA_DIRECTORY;
   SdlAudio audio(data, log);
   for (const std::string_view name : {"tone_22050_stereo.mp3", "tone_44100_mono.mp3"}) {
-    std::ifstream file(data / name, std::ios::binary);
-    const std::string content{std::istreambuf_iterator<char>(file), {}};
+    const std::string content = contentOf(data / name);
     ASSERT_FALSE(content.empty()) << name;
     EXPECT_FALSE(samplesFromMp3(content)) << name;
     audio.playEffect(name, kLooped);

@@ -26,7 +26,7 @@ std::optional<std::vector<std::int16_t>> samplesFromMp3(std::string_view content
   const std::unique_ptr<mpg123_handle, Closer> handle(mpg123_new(nullptr, &error));
   if (!handle) return std::nullopt;
   mpg123_param(handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0);
-  // Only the device's own format: no file of the game needs converting.
+  // Only the device's own format, to which the decoder converts any other; see below.
   mpg123_format_none(handle.get());
   mpg123_format(handle.get(), kSampleRate, kChannels == 2 ? MPG123_STEREO : MPG123_MONO,
                 MPG123_ENC_SIGNED_16);
@@ -48,8 +48,9 @@ std::optional<std::vector<std::int16_t>> samplesFromMp3(std::string_view content
   // The decoder would have resampled a file of another rate, or spread one channel over two, to
   // give the format asked for: it is the file's own that counts.
   mpg123_frameinfo2 file{};
-  if (samples.empty() || mpg123_info2(handle.get(), &file) != MPG123_OK ||
-      file.rate != kSampleRate || (file.mode == MPG123_M_MONO ? 1 : 2) != kChannels) {
+  if (samples.empty() || mpg123_info2(handle.get(), &file) != MPG123_OK) return std::nullopt;
+  const int fileChannels = file.mode == MPG123_M_MONO ? 1 : 2;
+  if (file.rate != kSampleRate || fileChannels != kChannels) {
     return std::nullopt;
   }
   return samples;

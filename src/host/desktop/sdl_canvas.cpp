@@ -159,8 +159,8 @@ void SdlCanvas::warmUp() {
   // The driver compiles its code only as the drawing is carried out, which a read of the window
   // waits for, wherever it reads. Without it, the first frame to write to the texture that the
   // samples used would wait instead. The middle pixel is never in a bar, where nothing is read.
-  const SDL_Point window = pixels();
-  SDL_Rect middle{window.x / 2, window.y / 2, 1, 1};
+  const SDL_Point size = pixels();
+  const SDL_Rect middle{size.x / 2, size.y / 2, 1, 1};
   Uint32 pixel = 0;
   SDL_RenderReadPixels(renderer_.get(), &middle, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
@@ -216,6 +216,8 @@ void SdlCanvas::prepareAll(std::span<const Stroke> strokes) {
   }
   std::ranges::sort(unprepared_);
   unprepared_.erase(std::unique(unprepared_.begin(), unprepared_.end()), unprepared_.end());
+  // The first pages are made here even when the darkroom has started every picture: the frame
+  // waits for it anyway. Once they are made, this costs a comparison.
   if (unprepared_.empty()) {
     textures_->makeFirstPages();
     return;

@@ -4,12 +4,23 @@ import os
 import shutil
 import subprocess
 import tempfile
+import threading
 import time
 import unittest
 from pathlib import Path
 
+import numpy
+
 PROGRAM = Path(os.environ["SPARKLE_PROGRAM"])
+SCENE_WINDOW = Path(os.environ["SPARKLE_SCENE_WINDOW"])
 PATIENCE = 40
+
+# Window sizes from the smallest to the largest that a family might choose, with shapes that put the
+# bars on either side, and zooms that are whole and that are not.
+RESIZES = [(568, 320), (1704, 960), (400, 225), (2560, 1440), (800, 600), (1300, 700),
+           (2272, 1280), (640, 480), (1920, 1080), (1000, 900), (2365, 1332)]
+# A title, a menu, a room and a close-up.
+SCENES = [["MainScreen"], ["LevelScreen"], ["BedRoom"], ["ToyPuzzle", "16"]]
 
 # Points of the game's 1136x640 screen, from its top left.
 PLAY = (610, 440)
@@ -108,6 +119,66 @@ class Game:
         return (int(fields[13]) + int(fields[14])) / os.sysconf("SC_CLK_TCK")
 
 
+class SceneWindow:
+    """A scene held in a window, and the frames that it has shown."""
+
+    def __init__(self, arguments, environment):
+        self.environment = environment
+        command = [SCENE_WINDOW, *arguments]
+        self.process = subprocess.Popen(command, env=environment, stdout=subprocess.PIPE, text=True)
+        self.lines = []
+        self.reader = threading.Thread(target=self.read, daemon=True)
+        self.reader.start()
+        wait_until(lambda: self.frames_at(None), "the first frame")
+        self.window = xdotool(environment, "search", "--name", "^Sparkle House$").split()[0]
+
+    def read(self):
+        for line in self.process.stdout:
+            self.lines.append((time.monotonic(), line.split()))
+
+    def close(self):
+        stop(self.process)
+        self.reader.join()
+        self.process.stdout.close()
+
+    def frames_at(self, size):
+        """The times of the frames shown at this size of the window, or at any."""
+        shown = f"{size[0]}x{size[1]}" if size else None
+        return [at for at, words in self.lines[:] if words[0] == "shown" and shown in (None, words[1])]
+
+    def resize(self, width, height):
+        """Returns once the window has shown frames at its new size for half a second."""
+        self.lines.clear()
+        xdotool(self.environment, "windowsize", self.window, width, height)
+        first = wait_until(lambda: self.frames_at((width, height)), f"a frame at {width}x{height}")[0]
+        # Enough frames for the window to settle and draw only what changes for a while.
+        wait_until(lambda: len(self.frames_at((width, height))) >= 20, "frames")
+        time.sleep(max(0, first + 0.5 - time.monotonic()))
+
+    def pixels(self):
+        """What the window shows, in rows of RGB."""
+        ppm = subprocess.check_output(
+            ["import", "-window", self.window, "-depth", "8", "ppm:-"], env=self.environment)
+        magic, width, height, most, data = ppm.split(maxsplit=4)
+        return numpy.frombuffer(data, numpy.uint8).reshape(int(height), int(width), 3)
+
+
+def xdotool(environment, *words):
+    command = ["xdotool", *map(str, words)]
+    return subprocess.check_output(command, env=environment, text=True, timeout=PATIENCE)
+
+
+def black_share(pixels):
+    """How much of the screen, between the bars beside it, is black."""
+    height, width, _ = pixels.shape
+    zoom = min(width / 1136, height / 640)
+    screen_width, screen_height = int(1136 * zoom), int(640 * zoom)
+    left, top = (width - screen_width) // 2, (height - screen_height) // 2
+    # A pixel at the edge may be part bar.
+    screen = pixels[top + 1 : top + screen_height - 1, left + 1 : left + screen_width - 1]
+    return (screen.max(axis=2) == 0).mean()
+
+
 class ProgramTest(unittest.TestCase):
     def setUp(self):
         self.home = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -120,11 +191,26 @@ class ProgramTest(unittest.TestCase):
             "SDL_AUDIODRIVER": "dummy",
         }
 
-    def start(self, program=PROGRAM):
-        command = ["Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-noreset"]
+    def start_display(self, size="1280x800", window_manager=False):
+        command = ["Xvfb", "-displayfd", "1", "-screen", "0", f"{size}x24", "-noreset"]
         display = self.enterContext(subprocess.Popen(command, stdout=subprocess.PIPE, text=True))
         self.addCleanup(stop, display)
         self.environment["DISPLAY"] = ":" + display.stdout.readline().strip()
+        if window_manager:
+            quiet = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+            manager = subprocess.Popen(["openbox"], env=self.environment, **quiet)
+            self.addCleanup(stop, manager)
+            is_up = ["wmctrl", "-m"]
+            wait_until(lambda: subprocess.run(is_up, env=self.environment, capture_output=True).returncode == 0,
+                       "the window manager")
+
+    def hold(self, *arguments):
+        scene = SceneWindow(arguments, self.environment)
+        self.addCleanup(scene.close)
+        return scene
+
+    def start(self, program=PROGRAM):
+        self.start_display()
         game = Game(program, self.home, self.environment)
         self.addCleanup(stop, game.process)
         game.find_window()
@@ -167,6 +253,18 @@ class ProgramTest(unittest.TestCase):
         game.resize(600, 780)
         game.expect(MENU_OR_POPUP_CLOSED, game.click, PLAY)
         self.assertEqual(game.complaints(), [])
+
+    def test_no_part_of_a_resized_window_is_left_black(self):
+        self.start_display("2640x1560", window_manager=True)
+        for scene in SCENES:
+            with self.subTest(scene=scene[0]):
+                held = self.hold(*scene)
+                shares = {}
+                for size in RESIZES:
+                    held.resize(*size)
+                    shares[size] = round(black_share(held.pixels()), 4)
+                held.close()
+                self.assertEqual({size: share for size, share in shares.items() if share > 0.001}, {})
 
     def test_it_rests_while_its_window_is_away(self):
         game = self.start()

@@ -119,19 +119,25 @@ engine::Size SdlCanvas::open(std::string_view title, const engine::GlAttributes&
   keepsPixels_ = copier_ || mode_ == WindowMode::kOffscreen;
   SDL_AddEventWatch(&SdlCanvas::noteWindowEvent, this);
   SDL_RenderGetScale(renderer_.get(), &zoom_, nullptr);
+  windowPixels_ = pixels();
+  SDL_GetWindowSize(window_.get(), &windowSize_.x, &windowSize_.y);
   textures_.emplace(*renderer_, crew_, screenPixels());
   warmUp();
   return screen_;
 }
 
-// What other windows covered, and a resized window, has lost its pixels.
+// What other windows covered has lost its pixels, and a resized window loses them for a while.
 int SdlCanvas::noteWindowEvent(void* canvas, SDL_Event* event) {
   auto& self = *static_cast<SdlCanvas*>(canvas);
-  if (event->type == SDL_WINDOWEVENT &&
-      event->window.windowID == SDL_GetWindowID(self.window_.get()) &&
-      (event->window.event == SDL_WINDOWEVENT_EXPOSED ||
-       event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
-    self.forgetLastFrame();
+  if (event->type != SDL_WINDOWEVENT ||
+      event->window.windowID != SDL_GetWindowID(self.window_.get())) {
+    return 0;
+  }
+  switch (event->window.event) {
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: self.isResizing_ = true; [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED: self.forgetLastFrame(); break;
+    default: break;
   }
   return 0;
 }
@@ -395,6 +401,7 @@ void SdlCanvas::paintStrokes() {
     unshown_->addAll();
   } else if (const Damage changes = changesSinceShown(); changes.isWhole()) {
     wholeFrameDue_ = false;
+    paintedInParts_ = false;
     // Without a GPU, clearing a large window costs half as much as filling it.
     if (!hasBackdrop || !fillsWindow()) {
       SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -403,6 +410,7 @@ void SdlCanvas::paintStrokes() {
     paintAreas(std::span(&whole, 1), false);
     unshown_->addAll();
   } else {
+    paintedInParts_ = true;
     paintAreas(changes.areas(), !hasBackdrop);
     for (const engine::Rect& area : changes.areas()) unshown_->add(area);
   }
@@ -532,7 +540,29 @@ void SdlCanvas::clear() {
   const float lastZoom = zoom_;
   SDL_RenderGetScale(renderer_.get(), &zoom_, nullptr);
   if (zoom_ != lastZoom) textures_->aimFor(screenPixels());
-  windowPixels_ = pixels();
+  const SDL_Point lastPixels = std::exchange(windowPixels_, pixels()), lastSize = windowSize_;
+  SDL_GetWindowSize(window_.get(), &windowSize_.x, &windowSize_.y);
+  noteSettling(!isSame(windowPixels_, lastPixels) || !isSame(windowSize_, lastSize));
+}
+
+// Without a GPU, X's GL may give a resized window new buffers at any of the next few frames, and
+// each new one starts out black: what it kept of the frame before is lost. Until the window has
+// kept its size for a while, every frame is drawn and shown whole.
+void SdlCanvas::noteSettling(bool isResized) {
+  // Elsewhere each frame is shown whole anyway, or the window's pixels are its own.
+  if (!copier_) return;
+  const Uint64 now = SDL_GetTicks64();
+  if (std::exchange(isResizing_, false) || isResized) {
+    settledFrames_ = 0;
+    settledSince_ = now;
+  } else if (!isSettled()) {
+    ++settledFrames_;
+  }
+  if (!isSettled()) wholeFrameDue_ = true;
+}
+
+bool SdlCanvas::isSettled() const {
+  return settledFrames_ >= kSettlingFrames && SDL_GetTicks64() - settledSince_ >= kSettlingTime;
 }
 
 // Whether the screen covers every pixel of the window, with no bars beside it.
@@ -570,7 +600,7 @@ void SdlCanvas::present() {
   // where the driver promises it.
   const bool isResized = !isSame(windowPixels_, presentedPixels_);
   presentedPixels_ = windowPixels_;
-  if (!copier_ || isResized) {
+  if (!copier_ || isResized || !isSettled()) {
     SDL_RenderPresent(renderer_.get());
     if (copier_) forgetLastFrame();
   } else {

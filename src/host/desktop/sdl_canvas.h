@@ -44,6 +44,8 @@ class SdlCanvas final : public engine::Canvas {
   Surface readPixels();
   // The next frame is drawn and shown whole.
   void forgetLastFrame() { wholeFrameDue_ = true; }
+  // Whether the frame painted last drew only the parts that changed.
+  bool paintedInParts() const { return paintedInParts_; }
 
  private:
   // Something to draw: a part of a picture, or without one a colour over the whole screen.
@@ -83,7 +85,13 @@ class SdlCanvas final : public engine::Canvas {
     engine::Rect box;
   };
 
+  // Frames after the window's last change of size, and how long since it, before it has settled.
+  static constexpr int kSettlingFrames = 4;
+  static constexpr Uint64 kSettlingTime = 250;
+
   static int noteWindowEvent(void* canvas, SDL_Event* event);
+  void noteSettling(bool isResized);
+  bool isSettled() const;
   void warmUp();
   bool coversAll(const Stroke& stroke) const;
   std::vector<Stroke>::iterator prepareFromBackdrop();
@@ -130,6 +138,7 @@ class SdlCanvas final : public engine::Canvas {
   std::vector<Stroke> painted_;
   std::vector<Stroke> shown_;
   bool framePainted_ = false;
+  bool paintedInParts_ = false;
   // Weak, so that no other picture can take its place in memory and pass for it.
   std::weak_ptr<const Picture> backdrop_;
   // Since the last frame, another scene has taken over or another picture has become the backdrop.
@@ -146,6 +155,11 @@ class SdlCanvas final : public engine::Canvas {
   float shownZoom_ = 0;
   SDL_Point shownPixels_{};
   SDL_Point presentedPixels_{};
+  // The window's size in its own units, which may differ from its pixels.
+  SDL_Point windowSize_{};
+  bool isResizing_ = false;
+  int settledFrames_ = kSettlingFrames;
+  Uint64 settledSince_ = 0;
 };
 
 }  // namespace host

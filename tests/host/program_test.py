@@ -125,7 +125,8 @@ class SceneWindow:
     def __init__(self, arguments, environment):
         self.environment = environment
         command = [SCENE_WINDOW, *arguments]
-        self.process = subprocess.Popen(command, env=environment, stdout=subprocess.PIPE, text=True)
+        pipes = {"stdin": subprocess.PIPE, "stdout": subprocess.PIPE}
+        self.process = subprocess.Popen(command, env=environment, text=True, **pipes)
         self.lines = []
         self.reader = threading.Thread(target=self.read, daemon=True)
         self.reader.start()
@@ -136,9 +137,21 @@ class SceneWindow:
         for line in self.process.stdout:
             self.lines.append((time.monotonic(), line.split()))
 
+    def play(self):
+        """Has the scene's player play on, and returns how many pixels of each frame were wrong, with
+        whether it was drawn in parts."""
+        self.lines.clear()
+        self.process.stdin.write("play\n")
+        self.process.stdin.flush()
+        if self.process.wait(PATIENCE * 3) != 0:
+            raise AssertionError("the scene was not played")
+        self.reader.join()
+        return [(int(words[1]), words[3] == "parts") for _, words in self.lines if words[0] == "differs"]
+
     def close(self):
         stop(self.process)
         self.reader.join()
+        self.process.stdin.close()
         self.process.stdout.close()
 
     def frames_at(self, size):
@@ -265,6 +278,17 @@ class ProgramTest(unittest.TestCase):
                     shares[size] = round(black_share(held.pixels()), 4)
                 held.close()
                 self.assertEqual({size: share for size, share in shares.items() if share > 0.001}, {})
+
+    def test_a_frame_drawn_in_parts_is_as_it_would_be_drawn_whole(self):
+        self.start_display("2640x1560", window_manager=True)
+        for size in [(1704, 960), (2365, 1332)]:  # Zooms of 1.5 and about 2.08.
+            with self.subTest(size=size):
+                # From where things move along the screen's edges.
+                held = self.hold("--play", "90", "BedRoom", "331")
+                held.resize(*size)
+                frames = held.play()
+                self.assertGreater(sum(in_parts for _, in_parts in frames), 60)
+                self.assertEqual([frame for frame in frames if frame[0] > 0], [])
 
     def test_it_rests_while_its_window_is_away(self):
         game = self.start()

@@ -488,15 +488,23 @@ DrawWay SdlCanvas::wayOf(const Patch& patch) const {
           .filters = !(patch.stroke->isOpaque() && meetsPixels(patch))};
 }
 
+// Lets through each pixel whose middle lies in the area, and no other: each pixel of the window
+// then belongs to one area at most, and is painted with every stroke that reaches it. The renderer
+// would take a clip in the screen's units to pixels corner and sides each on its own, dropping
+// what is left of a pixel: at a zoom that is not whole, that would lose the last column or row of
+// an area. So the clip is set in pixels, from the top left of the screen's part of the window.
 void SdlCanvas::clip(const engine::Rect* area) {
   if (!area) {
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     return;
   }
-  // The screen's units, from the top left.
-  const SDL_Rect units{static_cast<int>(area->left), static_cast<int>(screen_.height - area->top),
-                       static_cast<int>(area->width()), static_cast<int>(area->height())};
-  SDL_RenderSetClipRect(renderer_.get(), &units);
+  const auto pixel = [&](float units) { return static_cast<int>(std::ceil(units * zoom_ - 0.5f)); };
+  const int left = pixel(area->left), top = pixel(screen_.height - area->top);
+  const SDL_Rect pixels{left, top, pixel(area->right) - left,
+                        pixel(screen_.height - area->bottom) - top};
+  SDL_RenderSetScale(renderer_.get(), 1, 1);
+  SDL_RenderSetClipRect(renderer_.get(), &pixels);
+  SDL_RenderSetScale(renderer_.get(), zoom_, zoom_);
 }
 
 void SdlCanvas::paintTile(const Patch& patch) {

@@ -55,8 +55,9 @@ struct Costs {
 
 class Bench {
  public:
-  Bench(host::WindowMode mode, Size window)
+  Bench(host::WindowMode mode, Size window, const host::Savings& savings = {})
       : window_(window), canvas_(window, mode, [this] { givePagesBack(); }) {
+    canvas_.save(savings);
     rig_.app.game().createScene = [this, create = rig_.app.game().createScene](SceneId id,
                                                                                Game& game) {
       std::unique_ptr<engine::Scene> scene;
@@ -80,6 +81,22 @@ class Bench {
   }
 
   double peakMegabytes() const { return peak_; }
+
+  // Of all scenes together.
+  Costs allCosts() const {
+    Costs all;
+    for (const auto& [id, costs] : costs_) {
+      all.opening = std::max(all.opening, costs.opening);
+      all.frames.insert(all.frames.end(), costs.frames.begin(), costs.frames.end());
+      all.steps.insert(all.steps.end(), costs.steps.begin(), costs.steps.end());
+      all.peakMegabytes = std::max(all.peakMegabytes, costs.peakMegabytes);
+    }
+    return all;
+  }
+
+  static std::ptrdiff_t lateFrames(const Costs& costs) {
+    return std::ranges::count_if(costs.frames, [](float time) { return time > kLongestFrame; });
+  }
 
  private:
   void drawFrame() {
@@ -140,20 +157,13 @@ class Bench {
   void printCosts() {
     std::printf("%-15s %7s %7s %7s %7s %7s %7s %7s %7s\n", "times in ms", "opening", "median",
                 "99%", "worst", "step", "frames", "over 16", "peak MB");
-    Costs all;
-    for (auto& [id, costs] : costs_) {
-      all.opening = std::max(all.opening, costs.opening);
-      all.frames.insert(all.frames.end(), costs.frames.begin(), costs.frames.end());
-      all.steps.insert(all.steps.end(), costs.steps.begin(), costs.steps.end());
-      all.peakMegabytes = std::max(all.peakMegabytes, costs.peakMegabytes);
-    }
+    Costs all = allCosts();
     printRow("all scenes", all);
     for (auto& [id, costs] : costs_) printRow(std::string(nameOf(id)), costs);
   }
 
   static void printRow(const std::string& name, Costs& costs) {
-    const auto late =
-        std::ranges::count_if(costs.frames, [](float time) { return time > kLongestFrame; });
+    const auto late = lateFrames(costs);
     std::printf("%-15s %7.1f %7.2f %7.2f %7.2f %7.3f %7zu %7td %7.0f\n", name.c_str(),
                 costs.opening, percentile(costs.frames, 50), percentile(costs.frames, 99),
                 percentile(costs.frames, 100), percentile(costs.steps, 50), costs.frames.size(),
@@ -183,6 +193,39 @@ class Bench {
   int unhurried_ = 0;
 };
 
+// Plays the boards with all of the canvas's ways of saving work, and then with each of them off in
+// turn, and prints what each costs side by side.
+void compareSavings(host::WindowMode mode, Size window, const std::vector<std::string>& boards,
+                    int tours) {
+  struct Way {
+    const char* name;
+    host::Savings savings;
+    bool keepsFittedCopies = true;
+  };
+  const std::vector<Way> ways{{"all on", {}},
+                              {"no partial redraw", {.partialRedraw = false}},
+                              {"no culling", {.culling = false}},
+                              {"no batching", {.batching = false}},
+                              {"no shrunk copies", {}, false}};
+  std::vector<std::pair<const char*, Costs>> results;
+  for (const Way& way : ways) {
+    std::printf("\n%s:\n", way.name);
+    host::keepsFittedCopies = way.keepsFittedCopies;
+    Recording recording(boards, tours, window);
+    Bench bench(mode, window, way.savings);
+    bench.play(recording);
+    results.emplace_back(way.name, bench.allCosts());
+  }
+  host::keepsFittedCopies = true;
+  std::printf("\n%-18s %7s %7s %7s %7s %7s\n", "times in ms", "median", "99%", "worst", "over 16",
+              "peak MB");
+  for (auto& [name, costs] : results) {
+    std::printf("%-18s %7.2f %7.2f %7.2f %7td %7.0f\n", name, percentile(costs.frames, 50),
+                percentile(costs.frames, 99), percentile(costs.frames, 100),
+                Bench::lateFrames(costs), costs.peakMegabytes);
+  }
+}
+
 }  // namespace
 }  // namespace bench
 
@@ -200,6 +243,9 @@ int main(int argc, char** argv) try {
       ->delimiter('x')
       ->type_name("WxH")
       ->check(CLI::Range(100, 8192));
+  bool savings = false;
+  command.add_flag("--savings", savings,
+                   "Play with each of the canvas's ways of saving work off in turn, and compare");
   command.add_option("BOARD", boards, "The boards to play; all if none is named")
       ->check(CLI::IsMember(boards));
   CLI11_PARSE(command, argc, argv);
@@ -217,9 +263,13 @@ int main(int argc, char** argv) try {
   if (tours == 0) return 0;
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   const sparkle::Size window{static_cast<float>(size.first), static_cast<float>(size.second)};
+  const auto mode = hasDisplay ? host::WindowMode::kWindowed : host::WindowMode::kOffscreen;
+  if (savings) {
+    bench::compareSavings(mode, window, boards, tours);
+    return 0;
+  }
   bench::Recording recording(boards, tours, window);
-  bench::Bench bench(hasDisplay ? host::WindowMode::kWindowed : host::WindowMode::kOffscreen,
-                     window);
+  bench::Bench bench(mode, window);
   bench.play(recording);
   if (launches) {
     std::printf("The peak of play, %.0f MB, is %.2f times the bare window's.\n",

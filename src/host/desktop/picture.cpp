@@ -92,7 +92,8 @@ Picture::Picture(int width, int height, RowSource source, int density, engine::V
   const SDL_Point fitted{static_cast<int>(std::lround(units.width * fit.x)),
                          static_cast<int>(std::lround(units.height * fit.y))};
   // Only where it has fewer pixels than the picture, and more than its next copy.
-  if (fitted.x < width && fitted.y < height && 2 * fitted.x > width && 2 * fitted.y > height) {
+  if (keepsFittedCopies && fitted.x < width && fitted.y < height && 2 * fitted.x > width &&
+      2 * fitted.y > height) {
     fitted_ = fitted;
   }
 }

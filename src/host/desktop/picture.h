@@ -17,6 +17,10 @@ namespace host {
 inline constexpr SDL_Point kDesignScreen{1136, 640};
 inline constexpr int kLargeDensity = 2;
 
+// Whether a picture keeps a copy fitted to the window's scale, where it is given one. Only for
+// measuring what the copies save.
+inline std::atomic<bool> keepsFittedCopies = true;
+
 // Pixels to a unit of the set of pictures that best fills a window of so many pixels: the design
 // set's for a window no larger than its screen, the large set's for any other.
 int pictureDensityFor(SDL_Point window);

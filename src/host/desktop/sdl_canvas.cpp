@@ -256,6 +256,7 @@ void SdlCanvas::measure(Stroke& stroke) const {
 // Without a GPU, drawing what a later stroke paints over costs as much as drawing what shows.
 void SdlCanvas::findHiders() {
   hiders_.clear();
+  if (!savings_.culling) return;
   // A pixel is painted where its centre falls: one that lies a pixel or more inside a box is
   // painted whole by it.
   const float pixel = 1 / zoom_;
@@ -288,7 +289,7 @@ bool SdlCanvas::isHidden(std::size_t strokeIndex, const engine::Rect& box) const
 Damage SdlCanvas::changesSinceShown() const {
   // Filtering reaches a pixel past a box, and the area clipped to may lose a part of one.
   Damage changes(screen_, 2 / std::min(zoom_, 1.f));
-  if (!keepsPixels_ || wholeFrameDue_ || zoom_ != shownZoom_ ||
+  if (!keepsPixels_ || !savings_.partialRedraw || wholeFrameDue_ || zoom_ != shownZoom_ ||
       !isSame(windowPixels_, shownPixels_)) {
     changes.addAll();
     return changes;
@@ -474,7 +475,11 @@ void SdlCanvas::orderInBatches() {
       draws_.push_back(patch->tile ? Draw{patch->way, patch->stroke->toScreen(patch->part)}
                                    : Draw{std::nullopt, {}});
     }
-    for (const std::size_t i : batches_.order(draws_)) ordered_.push_back(first[i]);
+    if (!savings_.batching) {
+      ordered_.insert(ordered_.end(), first, last);
+    } else {
+      for (const std::size_t i : batches_.order(draws_)) ordered_.push_back(first[i]);
+    }
     first = last;
   }
   patches_.swap(ordered_);

@@ -18,6 +18,17 @@ namespace host {
 
 enum class WindowMode { kWindowed, kFullscreen, kOffscreen };
 
+// The ways in which the canvas saves work, each of which can be turned off to measure what it
+// saves.
+struct Savings {
+  // Only what changed is drawn again, and shown, where the window keeps its pixels.
+  bool partialRedraw = true;
+  // What later strokes hide is not drawn.
+  bool culling = true;
+  // Tiles are drawn in the order that sends the most of them to the renderer together.
+  bool batching = true;
+};
+
 // Throws if there is no display, or nothing to draw with.
 class SdlCanvas final : public engine::Canvas {
  public:
@@ -44,6 +55,7 @@ class SdlCanvas final : public engine::Canvas {
   Surface readPixels();
   // The next frame is drawn and shown whole.
   void forgetLastFrame() { wholeFrameDue_ = true; }
+  void save(const Savings& savings) { savings_ = savings; }
   // Whether the frame painted last drew only the parts that changed.
   bool paintedInParts() const { return paintedInParts_; }
 
@@ -117,6 +129,7 @@ class SdlCanvas final : public engine::Canvas {
 
   engine::Size screen_;
   WindowMode mode_;
+  Savings savings_;
   Subsystem video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;

@@ -9,6 +9,7 @@
 #include "engine/ports/canvas.h"
 #include "host/desktop/back_buffer.h"
 #include "host/desktop/batches.h"
+#include "host/desktop/canvas_geometry.h"
 #include "host/desktop/damage.h"
 #include "host/desktop/heap_tidier.h"
 #include "host/desktop/picture.h"
@@ -174,5 +175,20 @@ class SdlCanvas final : public engine::Canvas {
   int settledFrames_ = kSettlingFrames;
   Uint64 settledSince_ = 0;
 };
+
+// Calls `visit` with each tile of the stroke that shows within a box of the screen, and its part.
+// Upright, a tile is drawn without its clear borders. Turned, it is drawn whole: the edge of one
+// tile that ended within the edge of the next would meet it along a line of its own, and open a
+// crack between them.
+void SdlCanvas::forEachTile(const Stroke& stroke, const engine::Rect& within, const auto& visit) {
+  const Level& level = *stroke.level;
+  const engine::Rect inked = level.ink.overlap(stroke.part);
+  const bool isCropped = isUpright(stroke.toScreen);
+  for (const Tile& tile : level.tiles) {
+    const engine::Rect part = inked.overlap(isCropped ? tile.ink : tile.place);
+    if (part.width() <= 0 || part.height() <= 0) continue;
+    if (stroke.toScreen(part).intersects(within)) visit(tile, part);
+  }
+}
 
 }  // namespace host

@@ -1,6 +1,7 @@
 """Runs the real program in a real window under Xvfb, and plays it by mouse and keyboard events."""
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -131,14 +132,15 @@ class SceneWindow:
         self.reader = threading.Thread(target=self.read, daemon=True)
         self.reader.start()
         wait_until(lambda: self.frames_at(None), "the first frame")
-        self.window = xdotool(environment, "search", "--name", "^Sparkle House$").split()[0]
+        mine = ["--all", "--pid", self.process.pid, "--name", "^Sparkle House$"]
+        self.window = xdotool(environment, "search", *mine).split()[0]
 
     def read(self):
         for line in self.process.stdout:
             self.lines.append((time.monotonic(), line.split()))
 
     def play(self):
-        """Has the scene's player play on, and returns how many pixels of each frame were wrong, with
+        """Has the scene's player play on. Returns how many pixels of each frame were wrong, and
         whether it was drawn in parts."""
         self.lines.clear()
         self.process.stdin.write("play\n")
@@ -146,7 +148,8 @@ class SceneWindow:
         if self.process.wait(PATIENCE * 3) != 0:
             raise AssertionError("the scene was not played")
         self.reader.join()
-        return [(int(words[1]), words[3] == "parts") for _, words in self.lines if words[0] == "differs"]
+        compared = [words for _, words in self.lines if words[0] == "differs"]
+        return [(int(words[1]), words[3] == "parts") for words in compared]
 
     def close(self):
         stop(self.process)
@@ -157,13 +160,15 @@ class SceneWindow:
     def frames_at(self, size):
         """The times of the frames shown at this size of the window, or at any."""
         shown = f"{size[0]}x{size[1]}" if size else None
-        return [at for at, words in self.lines[:] if words[0] == "shown" and shown in (None, words[1])]
+        lines = self.lines[:]
+        return [at for at, words in lines if words[0] == "shown" and shown in (None, words[1])]
 
     def resize(self, width, height):
         """Returns once the window has shown frames at its new size for half a second."""
         self.lines.clear()
         xdotool(self.environment, "windowsize", self.window, width, height)
-        first = wait_until(lambda: self.frames_at((width, height)), f"a frame at {width}x{height}")[0]
+        shown = wait_until(lambda: self.frames_at((width, height)), f"a frame at {width}x{height}")
+        first = shown[0]
         # Enough frames for the window to settle and draw only what changes for a while.
         wait_until(lambda: len(self.frames_at((width, height))) >= 20, "frames")
         time.sleep(max(0, first + 0.5 - time.monotonic()))
@@ -172,8 +177,10 @@ class SceneWindow:
         """What the window shows, in rows of RGB."""
         ppm = subprocess.check_output(
             ["import", "-window", self.window, "-depth", "8", "ppm:-"], env=self.environment)
-        magic, width, height, most, data = ppm.split(maxsplit=4)
-        return numpy.frombuffer(data, numpy.uint8).reshape(int(height), int(width), 3)
+        # One byte of white space ends the header: the pixels may begin with more.
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+        width, height = map(int, header.groups())
+        return numpy.frombuffer(ppm[header.end() :], numpy.uint8).reshape(height, width, 3)
 
 
 def xdotool(environment, *words):
@@ -214,8 +221,10 @@ class ProgramTest(unittest.TestCase):
             manager = subprocess.Popen(["openbox"], env=self.environment, **quiet)
             self.addCleanup(stop, manager)
             is_up = ["wmctrl", "-m"]
-            wait_until(lambda: subprocess.run(is_up, env=self.environment, capture_output=True).returncode == 0,
-                       "the window manager")
+            wait_until(
+                lambda: subprocess.run(is_up, env=self.environment, **quiet).returncode == 0,
+                "the window manager",
+            )
 
     def hold(self, *arguments):
         scene = SceneWindow(arguments, self.environment)
@@ -277,7 +286,8 @@ class ProgramTest(unittest.TestCase):
                     held.resize(*size)
                     shares[size] = round(black_share(held.pixels()), 4)
                 held.close()
-                self.assertEqual({size: share for size, share in shares.items() if share > 0.001}, {})
+                black = {size: share for size, share in shares.items() if share > 0.001}
+                self.assertEqual(black, {})
 
     def test_a_frame_drawn_in_parts_is_as_it_would_be_drawn_whole(self):
         self.start_display("2640x1560", window_manager=True)

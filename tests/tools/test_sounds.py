@@ -38,11 +38,13 @@ def words(text):
     return " ".join(re.sub(r"[^\w' ]", "", text.lower()).split())
 
 
-def recognise(name, grammar):
-    """What a speech recogniser hears in a clip, choosing among the phrases of a grammar."""
+def recognise(name, grammar=None):
+    """What a speech recogniser hears in a clip: choosing among the phrases of a grammar, or, without
+    one, among all the words of English."""
     sound = convert(name, "-t", "s16", "-r", 16000)
     model = ["-hmm", SPEECH_MODEL / "en-us", "-dict", SPEECH_MODEL / "cmudict-en-us.dict"]
-    command = ["pocketsphinx_continuous", *model, "-jsgf", grammar, "-infile", "/dev/stdin"]
+    language = ["-jsgf", grammar] if grammar else ["-lm", SPEECH_MODEL / "en-us.lm.bin"]
+    command = ["pocketsphinx_continuous", *model, *language, "-infile", "/dev/stdin"]
     heard = subprocess.run(
         [*command, "-logfn", os.devnull], input=sound, capture_output=True, check=True
     )
@@ -141,8 +143,10 @@ class PraiseTest(unittest.TestCase):
             grammar.write_text(f"#JSGF V1.0;\ngrammar phrases;\npublic <phrase> = {phrases};\n")
             with ThreadPoolExecutor() as pool:
                 heard = pool.map(lambda name: recognise(name, grammar), cls.praise)
+                heard_freely = pool.map(recognise, cls.praise)
                 pitches = pool.map(lambda name: median_pitch(decode(name)), cls.praise)
                 cls.heard = dict(zip(cls.praise, heard))
+                cls.heard_freely = dict(zip(cls.praise, heard_freely))
                 cls.pitches = dict(zip(cls.praise, pitches))
 
     def test_every_word_is_understood(self):
@@ -150,6 +154,11 @@ class PraiseTest(unittest.TestCase):
         for name, phrase in self.praise.items():
             with self.subTest(name):
                 self.assertEqual(self.heard[name], phrase)
+
+    def test_most_praise_is_understood_by_a_listener_who_does_not_know_it(self):
+        # "Wow" alone is heard as "well" or "while" at most pitches and paces.
+        understood = [name for name, phrase in self.praise.items() if self.heard_freely[name] == phrase]
+        self.assertGreaterEqual(len(understood), 10, self.heard_freely)
 
     def test_the_voice_is_raised(self):
         for name in self.praise:

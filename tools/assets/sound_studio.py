@@ -19,6 +19,9 @@ RAW = ["-t", "f32", "-r", RATE, "-c", 2]
 SOX = ["sox", "-R", "-V2"]  # -R: the same noise on every run
 LAYER_PEAK = -18  # dB; leaves room to add layers up
 TRIM = "silence 1 1s -60d"
+WORDS_THRESHOLD = 10 ** (-56 / 20)  # of a voice levelled at -12 dB: its quiet between the words
+QUIET_BEFORE_WORDS = 0.05  # seconds; as little as lets the words start promptly
+QUIET_AFTER_WORDS = 0.3
 # Roughly as the ear weighs sound: without rumble, and with the treble raised.
 LOUDNESS = "highpass 100 treble 4 1500 pad 1 1 stats -w 0.1"
 SCATTER_SPEEDS = (0.7, 0.79, 0.88, 1, 1.12, 1.27, 1.43)
@@ -73,10 +76,17 @@ def speak(layer, scratch):
     run(["text2wave", *voice, "-o", scratch / "voice.wav"], layer["say"].encode())
     raise_voice = ["rubberband", "--quiet", "--fine", "--formant", "--pitch", layer["pitch"]]
     run([*raise_voice, scratch / "voice.wav", scratch / "raised.wav"])
-    # The voice swallows its consonants: lift them before the silence around the words is cut.
-    clearer = "highpass 120 gain -n -12 compand 0.003,0.02 -74,-84,-60,-46,-22,-22 0 -90 0.003"
-    trim = "trim 0 -0.03 silence 1 0.002 -56d reverse silence 1 0.002 -56d reverse"
-    return load([scratch / "raised.wav"], f"{clearer} {trim} rate {RATE}")
+    # Filtering or compressing the voice, or cutting it close to its words, made them harder to tell
+    # apart: it is only levelled, and keeps a little of its own quiet on either side.
+    return around_words(load([scratch / "raised.wav"], f"gain -n -12 rate {RATE}"))
+
+
+def around_words(clip):
+    """The clip with only a breath of its quiet before the words and a pause after them."""
+    loud = [index for index, sample in enumerate(clip) if abs(sample) > WORDS_THRESHOLD]
+    start = max(0, loud[0] - loud[0] % 2 - offset(QUIET_BEFORE_WORDS))
+    end = min(len(clip), loud[-1] - loud[-1] % 2 + 2 + offset(QUIET_AFTER_WORDS))
+    return clip[start:end]
 
 
 def perform(abc, scratch):

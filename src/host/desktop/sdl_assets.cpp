@@ -63,7 +63,7 @@ std::shared_ptr<const engine::Texture> SdlAssets::loadPicture(std::string_view n
     }
   }
   if (!picture) picture = pictureFromPng(readFile(name).value_or(""));
-  if (picture) darkroom_.add(picture);
+  if (picture) decoder_.add(picture);
   return picture;
 }
 

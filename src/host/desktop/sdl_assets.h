@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/ports/assets.h"
-#include "host/desktop/darkroom.h"
+#include "host/desktop/picture_decoder.h"
 
 namespace host {
 
@@ -31,7 +31,7 @@ class SdlAssets final : public engine::Assets {
  private:
   std::filesystem::path directory_;
   Window window_;
-  Darkroom darkroom_;
+  PictureDecoder decoder_;
 };
 
 }  // namespace host

@@ -11,7 +11,7 @@ namespace host {
 Desktop::Desktop(const Options& options, const std::filesystem::path& assetDirectory,
                  engine::Log& log)
     : canvas_(options.size, options.fullscreen ? WindowMode::kFullscreen : WindowMode::kWindowed),
-      assets_(assetDirectory, [this] { return canvas_.pixels(); }),
+      assets_(assetDirectory, log, [this] { return canvas_.pixels(); }),
       audio_(assetDirectory, log),
       settings_(settingsFile(), log),
       java_(log),

@@ -134,10 +134,10 @@ void SdlAudio::decodeWhatIsWaiting(const std::stop_token& stop) {
     const std::string name = firstUndecoded()->name;
     lock.unlock();
     Effect effect;
-    // Left empty, the effect is reported as broken, by the thread that plays.
+    // Left empty, whatever it threw, the effect is reported as broken, by the thread that plays.
     try {
       effect = decode(name);
-    } catch (const std::exception&) {
+    } catch (...) {
     }
     lock.lock();
     if (!effect.whole) undecodable_.push_back(name);

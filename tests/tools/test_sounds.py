@@ -18,6 +18,7 @@ from numpy.lib.stride_tricks import sliding_window_view
 RECIPES = Path(__file__).resolve().parents[2] / "assets/sounds/sounds.toml"
 RATE = 44100
 MILLISECOND = RATE // 1000
+MP3_FRAME = 1152
 NEAR_SILENCE = 0.004
 SPEECH_MODEL = Path("/usr/share/pocketsphinx/model/en-us")
 RAISED_VOICE = 195  # Hz; the voice speaks at about 172 Hz at its own pitch
@@ -26,7 +27,11 @@ RAISED_VOICE = 195  # Hz; the voice speaks at about 172 Hz at its own pitch
 def convert(name, *encoding):
     """The left channel, in that encoding."""
     path = Path(os.environ["SPARKLE_ASSETS"]) / name
-    command = ["sox", "-R", path, *map(str, encoding), "-", "remix", "1"]
+    # sox plays the first frame of an MP3, which only tells a decoder how much of its ends to drop,
+    # as a frame of silence.
+    told = path.suffix == ".mp3" and path.read_bytes()[36:40] == b"Info"
+    skip = ["trim", f"{MP3_FRAME}s"] if told else []
+    command = ["sox", "-R", path, *map(str, encoding), "-", *skip, "remix", "1"]
     return subprocess.run(command, capture_output=True, check=True).stdout
 
 

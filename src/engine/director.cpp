@@ -100,6 +100,11 @@ void Director::liftFinger() {
   touch_.reset();
 }
 
+void Director::scrollWheel(Vec2 point, float distance) {
+  if (touch_ || !takesInput() || !Rect::of(windowSize()).contains(point)) return;
+  TouchRouter::scroll(*running_, toScreen(point), toScreen(point + Vec2{distance, 0}));
+}
+
 // Rubbing counts moves, so a fast mouse must not make more of them than a slow one.
 void Director::deliverPendingMove() {
   if (!touch_ || touch_->latest == touch_->delivered || !takesInput()) return;

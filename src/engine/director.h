@@ -47,6 +47,10 @@ class Director {
   void fingerUp(FingerId finger);
   // Lifts whichever finger is down, as when the window loses the focus.
   void liftFinger();
+  // A mouse wheel or a touchpad's swipe of `distance` pixels across: it drags the scroll view
+  // under `point` as a finger would, but flings nothing, taps nothing, and goes by while a finger
+  // is down.
+  void scrollWheel(Vec2 point, float distance);
   void keyReleased(int keyCode);
 
   // ---- For the game ----

@@ -62,6 +62,17 @@ void TouchRouter::lift(Vec2 point) {
   }
 }
 
+void TouchRouter::scroll(Scene& scene, Vec2 from, Vec2 to) {
+  TouchRouter router(scene);
+  router.scrollView_ = topmostAt<ScrollView>(scene, from);
+  const Button* button = topmostAt<Button>(scene, from);
+  if (!router.scrollView_ || (button && !isInside(*button, router.scrollView_))) return;
+  router.scrollView_->grab();
+  router.last_ = from;
+  router.isScrolling_ = true;
+  router.move(to);
+}
+
 void TouchRouter::tellScene(void (Scene::*handler)(Vec2), Vec2 point) {
   if (button_ || scrollView_ || !scene_.takesTouches()) return;
   if (const auto inScene = scene_.toScreen().unmap(point)) (scene_.*handler)(*inScene);

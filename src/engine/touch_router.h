@@ -19,6 +19,9 @@ class TouchRouter {
   void move(Vec2 point);
   void lift(Vec2 point);
 
+  // Drags the scroll view that a press at `from` would, as far as to `to`, with no fling after it.
+  static void scroll(Scene& scene, Vec2 from, Vec2 to);
+
  private:
   void tellScene(void (Scene::*handler)(Vec2), Vec2 point);
 

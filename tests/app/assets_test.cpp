@@ -14,6 +14,8 @@ Lines neverAskedFor(const Rig& rig) {
     // The large set of pictures has the same names as the design set.
     if (file.is_directory()) continue;
     const std::string name = file.path().filename();
+    // The icon is for the desktop: its window and its menu.
+    if (name.starts_with("Icon_")) continue;
     if (!asked.contains(name)) unused.push_back(name);
   }
   return unused;

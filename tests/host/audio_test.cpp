@@ -218,7 +218,7 @@ TEST_F(AudioTest, AnEffectIsDecodedWithoutTheMixerAsTheMixerWouldDecodeIt) {
     ASSERT_TRUE(mixers);
     const std::span mixed(reinterpret_cast<const std::int16_t*>(mixers->abuf),
                           mixers->alen / sizeof(std::int16_t));
-    EXPECT_TRUE(std::ranges::equal(*samples, mixed)) << name;
+    EXPECT_TRUE(std::ranges::equal(samples->samples, mixed)) << name;
   }
   for (const std::string_view content : {"", "not a sound", "ID3\x03"}) {
     EXPECT_FALSE(samplesFromMp3(content)) << content;
@@ -244,12 +244,30 @@ TEST(SeamlessLoop, DropsThePaddingButKeepsTheChannelsPairedAndAMeantPause) {
   std::vector<std::int16_t> samples(kSampleRate * kChannels, 3);
   samples[2201] = 5000;
   samples[samples.size() - 1000] = -5000;
-  const auto loop = seamlessLoop(samples);
+  const auto loop = seamlessLoop(samples, false);
   EXPECT_EQ(loop.data(), &samples[2200]);
   EXPECT_EQ(&loop.back(), &samples[samples.size() - 999]);
 
   samples[samples.size() - 1000] = 0;
-  EXPECT_GT(seamlessLoop(samples).size(), samples.size() * 9 / 10);
+  EXPECT_GT(seamlessLoop(samples, false).size(), samples.size() * 9 / 10);
+}
+
+// Each repeat of a loop longer or shorter than its sound would be heard as a stumble at the seam,
+// however quiet its ends are.
+TEST(SeamlessLoop, EveryLoopedEffectRepeatsItsWholeSoundToTheSample) {
+  const struct {
+    std::string_view name;
+    int milliseconds;
+  } loops[] = {{"Mask.mp3", 1440},
+               {"add_powder.mp3", 2000},
+               {"fire.mp3", 1500},
+               {"Freezerrunning.mp3", 480}};
+  for (const auto& [name, milliseconds] : loops) {
+    auto mp3 = samplesFromMp3(contentOf(assetDirectory() / name));
+    ASSERT_TRUE(mp3) << name;
+    const auto loop = seamlessLoop(mp3->samples, mp3->withoutPadding);
+    EXPECT_EQ(loop.size(), std::size_t{kSampleRate} * milliseconds / 1000 * kChannels) << name;
+  }
 }
 
 }  // namespace

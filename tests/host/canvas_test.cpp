@@ -9,7 +9,6 @@
 
 #include "host/desktop/sdl_assets.h"
 #include "host/desktop/sdl_canvas.h"
-#include "scratch_directory.h"
 #include "support/fake_ports.h"
 
 namespace host {
@@ -242,7 +241,8 @@ TEST_F(CanvasTest, PicturesThatHadToMakeRoomComeBackAndAFullFrameGetsMore) {
 }
 
 TEST_F(CanvasTest, AnOutlineSurroundsItsText) {
-  SdlAssets assets(sparkle::test::assetDirectory());
+  sparkle::test::FakeLog log;
+  SdlAssets assets(sparkle::test::assetDirectory(), log);
   const auto plain = assets.renderText("I", {"ARLRDBD_0.TTF", 40});
   const auto outlined = assets.renderText("I", {"ARLRDBD_0.TTF", 40, {}, 3, {0, 100, 0}});
   ASSERT_TRUE(plain && outlined);
@@ -683,8 +683,9 @@ TEST(PictureTest, ALargePictureHasTheSameCopiesHoweverItIsPrepared) {
 
 // The game lays out and hits pictures and text by their sizes alone.
 TEST_F(CanvasTest, PicturesAndTextHaveTheSameSizesInBothSets) {
-  SdlAssets design(sparkle::test::assetDirectory());
-  SdlAssets large(sparkle::test::assetDirectory(), [] { return SDL_Point{1920, 1080}; });
+  sparkle::test::FakeLog log;
+  SdlAssets design(sparkle::test::assetDirectory(), log);
+  SdlAssets large(sparkle::test::assetDirectory(), log, [] { return SDL_Point{1920, 1080}; });
   for (const char* name : {"MainScreenBG.png", "YesBtn.png", "BedRoomBG.png"}) {
     const auto designPicture = design.loadPicture(name), largePicture = large.loadPicture(name);
     ASSERT_TRUE(designPicture && largePicture) << name;
@@ -706,39 +707,6 @@ TEST_F(CanvasTest, PicturesAndTextHaveTheSameSizesInBothSets) {
       EXPECT_EQ(designLine->size(), largeLine->size()) << text;
     }
   }
-}
-
-TEST_F(CanvasTest, APictureMissingFromTheLargeSetIsTakenFromTheDesignSet) {
-  const ScratchDirectory directory;
-  directory.write("Yes.png", *SdlAssets(sparkle::test::assetDirectory()).readFile("YesBtn.png"));
-  const auto picture = SdlAssets(directory.path, [] {
-                         return SDL_Point{2272, 1280};
-                       }).loadPicture("Yes.png");
-  ASSERT_TRUE(picture);
-  EXPECT_EQ(picture->size(),
-            SdlAssets(sparkle::test::assetDirectory()).loadPicture("YesBtn.png")->size());
-}
-
-TEST_F(CanvasTest, MissingAndBrokenFilesGiveNothing) {
-  const ScratchDirectory directory;
-  directory.write("broken", "\x89PNG\r\n\x1a\n and no more");
-  std::string png = *SdlAssets(sparkle::test::assetDirectory()).readFile("YesBtn.png");
-  directory.write("whole", png);
-  directory.write("cut", png.substr(0, png.size() / 2));
-  png[png.size() / 2] ^= 1;
-  directory.write("flawed", png);
-  SdlAssets assets(directory.path);
-  EXPECT_TRUE(assets.loadPicture("whole"));
-  for (const char* name : {"missing", "broken", "cut", "flawed"}) {
-    EXPECT_FALSE(assets.loadPicture(name));
-    EXPECT_FALSE(assets.renderText("text", {name, 20}));
-  }
-  directory.write("empty", "");
-  std::filesystem::create_directory(directory.path / "folder");
-  for (const char* name : {"missing", "empty", "folder"})
-    EXPECT_FALSE(assets.readFile(name)) << name;
-  EXPECT_EQ(assets.readFile("broken"), directory.read("broken"));
-  EXPECT_EQ(assets.readFile("whole"), directory.read("whole"));
 }
 
 }  // namespace

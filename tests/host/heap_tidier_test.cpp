@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <semaphore>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,6 +87,22 @@ TEST(PageGiverTest, GivesBackOnAThreadOfItsOwnAndOnceMoreIfAskedWhileBusy) {
   }
   // The last was waited for, and no third came.
   EXPECT_EQ(ended, 2);
+}
+
+// Pages that cannot go back stay where they are, and the game goes on.
+TEST(PageGiverTest, AGivingBackThatFailsEndsNothingAndTheNextIsTried) {
+  constexpr std::chrono::seconds kPatience{10};
+  std::counting_semaphore<> given{0};
+  std::atomic<int> tries = 0;
+  PageGiver giver([&] {
+    given.release();
+    if (++tries == 1) throw std::runtime_error("busy");
+  });
+  giver.start();
+  ASSERT_TRUE(given.try_acquire_for(kPatience));
+  giver.start();
+  ASSERT_TRUE(given.try_acquire_for(kPatience));
+  EXPECT_EQ(tries, 2);
 }
 
 }  // namespace

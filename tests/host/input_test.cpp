@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scroll_view.h"
 #include "support/fake_ports.h"
 
 namespace host {
@@ -66,6 +67,47 @@ TEST(Input, EscapeAndTheBackKeyActOnRelease) {
   EXPECT_THAT(hear({key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE),
                     key(SDL_KEYUP, SDLK_SPACE), key(SDL_KEYUP, SDLK_AC_BACK)}),
               ElementsAre("key 6", "key 6"));
+}
+
+// A scroll view as wide as the window, over a strip of twice its width.
+struct Strip final : engine::Scene {
+  explicit Strip(engine::Size size)
+      : Scene(size), view(addChild<engine::ScrollView>(0, size, 2 * size.width)) {}
+  engine::ScrollView& view;
+};
+
+SDL_Event wheel(float across, float down, Uint32 device = 0,
+                Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+  return {.wheel = {.type = SDL_MOUSEWHEEL,
+                    .which = device,
+                    .direction = direction,
+                    .preciseX = across,
+                    .preciseY = -down,
+                    .mouseX = 50,
+                    .mouseY = 50}};
+}
+
+TEST(Input, AWheelDragsAsFarAsATwelfthOfTheWindowANotchEitherWay) {
+  const std::pair<SDL_Event, float> cases[] = {
+      {wheel(0, 1), 20},
+      {wheel(0, -1), 0},
+      {wheel(1.5f, 0), 30},
+      {wheel(0.25f, 0.5f), 15},
+      {wheel(0, 1, 0, SDL_MOUSEWHEEL_FLIPPED), 0},
+      {wheel(0, -1, 0, SDL_MOUSEWHEEL_FLIPPED), 20},
+      {wheel(0, 1, SDL_TOUCH_MOUSEID), 0},
+  };
+  for (const auto& [event, offset] : cases) {
+    sparkle::test::FakePorts ports({240, 100});
+    engine::Director director(ports.all());
+    director.createView("");
+    auto strip = std::make_unique<Strip>(director.windowSize());
+    const engine::ScrollView& view = strip->view;
+    director.replaceScene(std::move(strip));
+    director.step();
+    deliverInput(event, director);
+    EXPECT_FLOAT_EQ(view.offset(), offset) << event.wheel.preciseX << ", " << event.wheel.preciseY;
+  }
 }
 
 }  // namespace

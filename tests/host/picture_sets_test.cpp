@@ -39,7 +39,8 @@ class Trace {
 std::vector<std::uint64_t> play(const Board& board, SDL_Point pixels,
                                 std::optional<unsigned> mischief) {
   SdlCanvas canvas({1920, 1080}, WindowMode::kOffscreen);
-  SdlAssets assets(assetDirectory(), [pixels] { return pixels; });
+  FakeLog log;
+  SdlAssets assets(assetDirectory(), log, [pixels] { return pixels; });
   Rig rig(
       {.window = {1920, 1080}, .seed = mischief.value_or(0), .canvas = &canvas, .assets = &assets});
   std::vector<std::uint64_t> trace;
@@ -60,6 +61,8 @@ std::vector<std::uint64_t> play(const Board& board, SDL_Point pixels,
   Driver driver(rig, mischief);
   EXPECT_TRUE(driver.openBoard(board) && driver.playToLevelSelect()) << driver.trouble();
   rig.afterEachDeed = nullptr;
+  // Every picture of either set is whole.
+  EXPECT_EQ(log.errors, Lines{});
   return trace;
 }
 
@@ -82,7 +85,8 @@ TEST(PictureSets, TheGamePlaysTheSameStepForStepWithEitherSet) {
 TEST(PictureSets, EachStepDrawnInPartsLooksAsItWouldDrawnWhole) {
   const Size screen = kDesignSize;
   SdlCanvas canvas(screen, WindowMode::kOffscreen);
-  SdlAssets assets(assetDirectory(), [&] { return canvas.pixels(); });
+  FakeLog log;
+  SdlAssets assets(assetDirectory(), log, [&] { return canvas.pixels(); });
   Rig rig({.window = screen, .canvas = &canvas, .assets = &assets});
   const auto frame = [&](bool whole) {
     canvas.clear();

@@ -3,6 +3,7 @@
 import os
 import re
 import shutil
+import struct
 import subprocess
 import tempfile
 import threading
@@ -28,6 +29,8 @@ PLAY = (610, 440)
 YES = (1018, 190)
 PUZZLE_BOARD = (640, 510)  # Once the level select is dragged 1800 to the left.
 FRUIT = (220, 190)
+
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
 
 # What the debug log shows of the game.
 STEP = "Banner scale"
@@ -114,6 +117,10 @@ class Game:
 
     def back(self):
         self.xdotool("key", "Escape")
+
+    def xprop(self, *words):
+        command = ["xprop", *map(str, words)]
+        return subprocess.check_output(command, env=self.environment, text=True, timeout=PATIENCE)
 
     def cpu_seconds(self):
         fields = Path(f"/proc/{self.process.pid}/stat").read_text().split()
@@ -312,6 +319,48 @@ class ProgramTest(unittest.TestCase):
         wait_until(rests, "the game to rest")
         game.xdotool("windowmap", game.window)
         game.wait_steps(10)
+
+    def test_an_installed_copy_is_in_a_desktops_menu_with_its_icon(self):
+        usr = self.home / "usr"
+        install = ["cmake", "--install", os.environ["SPARKLE_BUILD"], "--prefix", usr]
+        subprocess.run(install, check=True, capture_output=True)
+        entry = usr / "share/applications/sparkle-house.desktop"
+        check = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
+        self.assertEqual((check.returncode, check.stdout + check.stderr), (0, ""))
+        fields = dict(line.split("=", 1) for line in entry.read_text().splitlines() if "=" in line)
+        self.assertTrue(shutil.which(fields["Exec"], path=usr / "bin"))
+        for size in ICON_SIZES:
+            icon = usr / f"share/icons/hicolor/{size}x{size}/apps/{fields['Icon']}.png"
+            self.assertEqual(struct.unpack(">II", icon.read_bytes()[16:24]), (size, size))
+
+        game = self.start(usr / "bin/sparkle-house")
+        shown = game.xprop("-id", game.window, "WM_CLASS", "_NET_WM_ICON")
+        self.assertIn(f'"{fields["StartupWMClass"]}"', shown.splitlines()[0])
+        self.assertIn("Icon (128 x 128)", shown)
+        self.assertEqual(game.complaints(), [])
+
+    def test_f11_switches_to_full_screen_and_back_and_a_wheel_scrolls_the_boards(self):
+        game = self.start()
+        manager = subprocess.Popen(["openbox"], env=self.environment, stderr=subprocess.DEVNULL)
+        self.addCleanup(stop, manager)
+        wait_until(lambda: "= " in game.xprop("-id", game.window, "_NET_FRAME_EXTENTS"), "a frame")
+        game.xdotool("windowactivate", "--sync", game.window)
+        for size in ("1280x800", "1136x640"):
+            game.xdotool("key", "F11")
+            wait_until(lambda: f"Geometry: {size}" in game.xdotool("getwindowgeometry", game.window), size)
+            game.wait_steps(20)
+
+        game.expect(MENU_OR_POPUP_CLOSED, game.click, PLAY)
+        game.wait_steps(240)
+        game.point_at((568, 100))
+        for _ in range(19):  # As far as the drags above, at a twelfth of the window each.
+            game.xdotool("click", 5)
+        game.wait_steps(20)
+        game.expect(CHOICE_OPENED, game.click, PUZZLE_BOARD)
+        game.expect(CHOICE_OPENED, game.click, FRUIT)
+        game.wait_steps(60)
+        self.assertIn("Unlock_4=104", self.settings.read_text())
+        self.assertEqual(game.complaints(), [])
 
     def test_no_display_gets_advice(self):
         self.assert_refuses(PROGRAM, "set DISPLAY")

@@ -12,6 +12,7 @@
 
 #include "host/desktop/sdl_assets.h"
 #include "host/desktop/sdl_canvas.h"
+#include "host/stream_log.h"
 #include "support/driver.h"
 #include "support/scene_names.h"
 
@@ -53,7 +54,8 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(command, argc, argv);
 
   host::SdlCanvas canvas(kDesignSize, host::WindowMode::kWindowed);
-  host::SdlAssets assets(assetDirectory(), [&] { return canvas.pixels(); });
+  host::StreamLog log(std::cerr, false);
+  host::SdlAssets assets(assetDirectory(), log, [&] { return canvas.pixels(); });
   Rig rig({.canvas = &canvas, .assets = &assets});
   const auto scene =
       static_cast<SceneId>(std::ranges::find(kSceneNames, name) - kSceneNames.begin());

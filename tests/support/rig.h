@@ -75,6 +75,8 @@ class Rig : public FakePorts {
   bool isFingerDown() const { return lastFinger_.has_value(); }
   // How often an effect has been played.
   int timesPlayed(std::string_view sound) const;
+  // A point of the screen in the view's pixels, as the director takes them.
+  Vec2 toView(Vec2 point) const;
 
   SparkleApp app;
   engine::Director director;
@@ -83,7 +85,6 @@ class Rig : public FakePorts {
 
  private:
   engine::Ports portsFor(const RigOptions& options);
-  Vec2 toView(Vec2 point) const;
 
   std::optional<engine::FingerId> lastFinger_;
   bool isAside_ = false;

@@ -18,6 +18,7 @@ from numpy.lib.stride_tricks import sliding_window_view
 RECIPES = Path(__file__).resolve().parents[2] / "assets/sounds/sounds.toml"
 RATE = 44100
 MILLISECOND = RATE // 1000
+MP3_FRAME = 1152
 NEAR_SILENCE = 0.004
 SPEECH_MODEL = Path("/usr/share/pocketsphinx/model/en-us")
 RAISED_VOICE = 195  # Hz; the voice speaks at about 172 Hz at its own pitch
@@ -26,7 +27,11 @@ RAISED_VOICE = 195  # Hz; the voice speaks at about 172 Hz at its own pitch
 def convert(name, *encoding):
     """The left channel, in that encoding."""
     path = Path(os.environ["SPARKLE_ASSETS"]) / name
-    command = ["sox", "-R", path, *map(str, encoding), "-", "remix", "1"]
+    # sox plays the first frame of an MP3, which only tells a decoder how much of its ends to drop,
+    # as a frame of silence.
+    told = path.suffix == ".mp3" and path.read_bytes()[36:40] == b"Info"
+    skip = ["trim", f"{MP3_FRAME}s"] if told else []
+    command = ["sox", "-R", path, *map(str, encoding), "-", *skip, "remix", "1"]
     return subprocess.run(command, capture_output=True, check=True).stdout
 
 
@@ -38,11 +43,13 @@ def words(text):
     return " ".join(re.sub(r"[^\w' ]", "", text.lower()).split())
 
 
-def recognise(name, grammar):
-    """What a speech recogniser hears in a clip, choosing among the phrases of a grammar."""
+def recognise(name, grammar=None):
+    """What a speech recogniser hears in a clip: choosing among the phrases of a grammar, or, without
+    one, among all the words of English."""
     sound = convert(name, "-t", "s16", "-r", 16000)
     model = ["-hmm", SPEECH_MODEL / "en-us", "-dict", SPEECH_MODEL / "cmudict-en-us.dict"]
-    command = ["pocketsphinx_continuous", *model, "-jsgf", grammar, "-infile", "/dev/stdin"]
+    language = ["-jsgf", grammar] if grammar else ["-lm", SPEECH_MODEL / "en-us.lm.bin"]
+    command = ["pocketsphinx_continuous", *model, *language, "-infile", "/dev/stdin"]
     heard = subprocess.run(
         [*command, "-logfn", os.devnull], input=sound, capture_output=True, check=True
     )
@@ -141,8 +148,10 @@ class PraiseTest(unittest.TestCase):
             grammar.write_text(f"#JSGF V1.0;\ngrammar phrases;\npublic <phrase> = {phrases};\n")
             with ThreadPoolExecutor() as pool:
                 heard = pool.map(lambda name: recognise(name, grammar), cls.praise)
+                heard_freely = pool.map(recognise, cls.praise)
                 pitches = pool.map(lambda name: median_pitch(decode(name)), cls.praise)
                 cls.heard = dict(zip(cls.praise, heard))
+                cls.heard_freely = dict(zip(cls.praise, heard_freely))
                 cls.pitches = dict(zip(cls.praise, pitches))
 
     def test_every_word_is_understood(self):
@@ -150,6 +159,11 @@ class PraiseTest(unittest.TestCase):
         for name, phrase in self.praise.items():
             with self.subTest(name):
                 self.assertEqual(self.heard[name], phrase)
+
+    def test_most_praise_is_understood_by_a_listener_who_does_not_know_it(self):
+        # "Wow" alone is heard as "well" or "while" at most pitches and paces.
+        understood = [name for name, phrase in self.praise.items() if self.heard_freely[name] == phrase]
+        self.assertGreaterEqual(len(understood), 10, self.heard_freely)
 
     def test_the_voice_is_raised(self):
         for name in self.praise:

@@ -19,11 +19,15 @@ RAW = ["-t", "f32", "-r", RATE, "-c", 2]
 SOX = ["sox", "-R", "-V2"]  # -R: the same noise on every run
 LAYER_PEAK = -18  # dB; leaves room to add layers up
 TRIM = "silence 1 1s -60d"
+WORDS_THRESHOLD = 10 ** (-56 / 20)  # of a voice levelled at -12 dB: its quiet between the words
+QUIET_BEFORE_WORDS = 0.05  # seconds; as little as lets the words start promptly
+QUIET_AFTER_WORDS = 0.3
 # Roughly as the ear weighs sound: without rumble, and with the treble raised.
 LOUDNESS = "highpass 100 treble 4 1500 pad 1 1 stats -w 0.1"
 SCATTER_SPEEDS = (0.7, 0.79, 0.88, 1, 1.12, 1.27, 1.43)
-# Quality, and seconds of silence to append: some decoders drop an MP3's last frame.
-FORMATS = {".mp3": (320, 0.06), ".ogg": (5, 0)}
+# Quality, and seconds of silence to append: some decoders drop an MP3's last frame. More than a
+# frame of it would not leave room to say how much the encoder padded.
+FORMATS = {".mp3": (320, 0.03), ".ogg": (5, 0)}
 
 RECIPE_KEYS = {"level", "length", "loop", "layers"}
 LAYER_KEYS = set(
@@ -73,10 +77,17 @@ def speak(layer, scratch):
     run(["text2wave", *voice, "-o", scratch / "voice.wav"], layer["say"].encode())
     raise_voice = ["rubberband", "--quiet", "--fine", "--formant", "--pitch", layer["pitch"]]
     run([*raise_voice, scratch / "voice.wav", scratch / "raised.wav"])
-    # The voice swallows its consonants: lift them before the silence around the words is cut.
-    clearer = "highpass 120 gain -n -12 compand 0.003,0.02 -74,-84,-60,-46,-22,-22 0 -90 0.003"
-    trim = "trim 0 -0.03 silence 1 0.002 -56d reverse silence 1 0.002 -56d reverse"
-    return load([scratch / "raised.wav"], f"{clearer} {trim} rate {RATE}")
+    # Filtering or compressing the voice, or cutting it close to its words, made them harder to tell
+    # apart: it is only levelled, and keeps a little of its own quiet on either side.
+    return around_words(load([scratch / "raised.wav"], f"gain -n -12 rate {RATE}"))
+
+
+def around_words(clip):
+    """The clip with only a breath of its quiet before the words and a pause after them."""
+    loud = [index for index, sample in enumerate(clip) if abs(sample) > WORDS_THRESHOLD]
+    start = max(0, loud[0] - loud[0] % 2 - offset(QUIET_BEFORE_WORDS))
+    end = min(len(clip), loud[-1] - loud[-1] % 2 + 2 + offset(QUIET_AFTER_WORDS))
+    return clip[start:end]
 
 
 def perform(abc, scratch):
@@ -163,7 +174,63 @@ def encode(clip, gain, target):
     quality, padding = FORMATS[target.suffix]
     output = ["-C", quality, "--comment", "", target]
     run([*SOX, *RAW, "-", *output, "gain", gain, "pad", 0, padding], clip.tobytes())
-    return target.read_bytes()
+    content = target.read_bytes()
+    return with_length(content, len(clip) // 2) if target.suffix == ".mp3" else content
+
+
+# An MP3 holds whole frames of samples: the encoder starts them with a delay of its own and fills
+# the last with padding. A first frame of no sound tells a decoder how much of each to drop, so that
+# it gives the sound to the sample and a loop repeats without a gap or an overlap.
+MP3_FRAME = 1152
+MP3_ENCODER_DELAY = 576
+TAG_AT = 36  # after the frame's header and the side information of two channels
+MAX_PADDING = 0xFFF
+
+
+def mp3_frames(content):
+    """The offset of each frame of an MP3 of 320 kbit/s at 44.1 kHz, as the encoder writes it."""
+    starts, at = [], 0
+    while at + 4 <= len(content):
+        header = content[at : at + 4]
+        if header[0] != 0xFF or header[1] != 0xFB or header[2] & 0xFC != 0xE0:
+            raise SoundError(f"no MP3 frame of 320 kbit/s at 44.1 kHz at byte {at}")
+        starts.append(at)
+        at += 144 * 320000 // RATE + (header[2] >> 1 & 1)
+    if at != len(content):
+        raise SoundError("the MP3's last frame is cut short")
+    return starts
+
+
+def crc16(data):
+    crc = 0
+    for byte in data:
+        crc ^= byte
+        for _ in range(8):
+            crc = crc >> 1 ^ 0xA001 if crc & 1 else crc >> 1
+    return crc
+
+
+def with_length(content, frames):
+    """The MP3 with a first frame that gives its delay and padding, for a sound of `frames`."""
+    starts = mp3_frames(content)
+    padding = len(starts) * MP3_FRAME - MP3_ENCODER_DELAY - frames
+    if not 0 <= padding <= MAX_PADDING:
+        raise SoundError(f"the MP3's padding of {padding} samples does not fit its field")
+    size = 144 * 320000 // RATE
+    tag = bytearray(size)
+    # The header of the encoder's first frame, without its padding bit.
+    tag[:4] = bytes([0xFF, 0xFB, content[2] & 0xFD, content[3]])
+    whole = size + len(content)
+    fields = b"Info" + (0xF).to_bytes(4, "big") + len(starts).to_bytes(4, "big")
+    fields += whole.to_bytes(4, "big") + bytes(i * 256 // 100 for i in range(100)) + bytes(4)
+    # The encoder's name and version, a constant bit rate, and its lowpass of 20 kHz.
+    fields += b"LAME3.100" + bytes([0x01, 200]) + bytes(8) + bytes([0, 255])
+    fields += bytes([MP3_ENCODER_DELAY >> 4, (MP3_ENCODER_DELAY & 0xF) << 4 | padding >> 8])
+    fields += bytes([padding & 0xFF, 0, 0, 0, 0]) + whole.to_bytes(4, "big") + bytes(2)
+    tag[TAG_AT : TAG_AT + len(fields)] = fields
+    end = TAG_AT + len(fields)
+    tag[end : end + 2] = crc16(tag[:end]).to_bytes(2, "big")
+    return bytes(tag) + content
 
 
 def record(recipe, suffix):

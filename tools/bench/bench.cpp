@@ -174,7 +174,7 @@ class Bench {
   host::StreamLog log_{std::cerr, false};
   host::PageGiver pageGiver_;
   host::SdlCanvas canvas_;
-  host::SdlAssets assets_{assetDirectory(), [this] { return canvas_.pixels(); }};
+  host::SdlAssets assets_{assetDirectory(), log_, [this] { return canvas_.pixels(); }};
   host::SdlAudio audio_{assetDirectory(), log_};
   Rig rig_{{.window = window_, .canvas = &canvas_, .assets = &assets_, .audio = &audio_}};
   void (*glFinish_)() = [] {

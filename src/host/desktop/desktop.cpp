@@ -1,22 +1,50 @@
 #include "host/desktop/desktop.h"
 
+#include <png.h>
+
+#include <cstdint>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "host/desktop/input.h"
 #include "host/desktop/places.h"
 
 namespace host {
+namespace {
+
+// Drawn for the desktop's menu too.
+constexpr std::string_view kIcon = "Icon_128.png";
+
+Surface surfaceFromPng(const std::filesystem::path& file, std::vector<std::uint8_t>& pixels) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (!png_image_begin_read_from_file(&image, file.c_str())) return nullptr;
+  image.format = PNG_FORMAT_RGBA;
+  pixels.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return nullptr;
+  const int width = static_cast<int>(image.width), height = static_cast<int>(image.height);
+  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, 4 * width,
+                                                    SDL_PIXELFORMAT_RGBA32));
+}
+
+void switchFullScreen(SDL_Window* window) {
+  if (!window) return;
+  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace
 
 Desktop::Desktop(const Options& options, const std::filesystem::path& assetDirectory,
                  engine::Log& log)
     : canvas_(options.size, options.fullscreen ? WindowMode::kFullscreen : WindowMode::kWindowed),
-      assets_(assetDirectory, [this] { return canvas_.pixels(); }),
+      assets_(assetDirectory, log, [this] { return canvas_.pixels(); }),
       audio_(assetDirectory, log),
       settings_(settingsFile(), log),
       java_(log),
       director_({canvas_, assets_, audio_, settings_, java_, random_, log}),
-      log_(log) {
+      log_(log),
+      icon_(assetDirectory / kIcon) {
   // A click that brings the window to the front also counts, and nothing is ever typed.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_StopTextInput();
@@ -48,7 +76,11 @@ void Desktop::runFrame() {
 
 void Desktop::handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) director_.end();
+  if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
+    switchFullScreen(SDL_GetWindowFromID(event.key.windowID));
+  }
   if (event.type == SDL_WINDOWEVENT) {
+    if (!icon_.empty()) showIcon(SDL_GetWindowFromID(event.window.windowID));
     switch (event.window.event) {
       case SDL_WINDOWEVENT_HIDDEN:
       case SDL_WINDOWEVENT_MINIMIZED: enterBackground(); break;
@@ -59,6 +91,18 @@ void Desktop::handle(const SDL_Event& event) {
     }
   }
   deliverInput(event, director_);
+}
+
+// The window's first event comes as soon as it is made.
+void Desktop::showIcon(SDL_Window* window) {
+  if (!window) return;
+  std::vector<std::uint8_t> pixels;
+  if (const Surface icon = surfaceFromPng(icon_, pixels)) {
+    SDL_SetWindowIcon(window, icon.get());
+  } else {
+    log_.error("missing or broken asset: " + std::string(kIcon));
+  }
+  icon_.clear();
 }
 
 void Desktop::enterBackground() {

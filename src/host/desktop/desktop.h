@@ -32,6 +32,7 @@ class Desktop {
 
   void runFrame();
   void handle(const SDL_Event& event);
+  void showIcon(SDL_Window* window);
   void enterBackground();
   void enterForeground();
 
@@ -45,6 +46,8 @@ class Desktop {
   engine::Log& log_;
   Clock::time_point lastAdvance_;
   bool hasShownFrame_ = false;
+  // Until the window shows it.
+  std::filesystem::path icon_;
 };
 
 }  // namespace host

@@ -11,6 +11,8 @@ bool isPrintable(std::string_view line) {
   return std::ranges::all_of(line, [](char c) { return c >= ' ' && c <= '~'; });
 }
 
+std::filesystem::path draftOf(const std::filesystem::path& file) { return file.string() + ".new"; }
+
 }  // namespace
 
 FileSettings::FileSettings(std::filesystem::path file, engine::Log& log)
@@ -19,6 +21,9 @@ FileSettings::FileSettings(std::filesystem::path file, engine::Log& log)
 }
 
 void FileSettings::load() {
+  // What a save that was cut short left.
+  std::error_code ignored;
+  std::filesystem::remove(draftOf(file_), ignored);
   std::ifstream in(file_);
   bool damaged = false;
   for (std::string line; std::getline(in, line);) {
@@ -30,9 +35,16 @@ void FileSettings::load() {
       damaged = true;
     }
   }
-  std::error_code ignored;
-  unreadable_ = !in.eof() && std::filesystem::exists(file_, ignored);
-  if (damaged) log_.error(file_.string() + " is damaged; its good lines are kept");
+  // A file that cannot even be looked at may be there all the same.
+  std::error_code error;
+  const bool missing = !std::filesystem::exists(file_, error) && !error;
+  unreadable_ = !in.eof() && !missing;
+  if (unreadable_) {
+    log_.error("cannot read " + file_.string() + "; playing on without saving over it");
+    warned_ = true;
+  } else if (damaged) {
+    log_.error(file_.string() + " is damaged; its good lines are kept");
+  }
 }
 
 bool FileSettings::getBool(std::string_view key) const {
@@ -60,13 +72,14 @@ bool FileSettings::save() const {
   if (unreadable_) return false;
   std::error_code error;
   std::filesystem::create_directories(file_.parent_path(), error);
-  const std::filesystem::path draft = file_.string() + ".new";
+  const std::filesystem::path draft = draftOf(file_);
   std::ofstream out(draft);
   for (const auto& [key, value] : values_) out << key << '=' << value << '\n';
   out.close();
-  if (!out) return false;
-  std::filesystem::rename(draft, file_, error);
-  return !error;
+  if (out) std::filesystem::rename(draft, file_, error);
+  if (out && !error) return true;
+  std::filesystem::remove(draft, error);
+  return false;
 }
 
 }  // namespace host

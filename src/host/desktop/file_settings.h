@@ -10,8 +10,10 @@
 
 namespace host {
 
-// The file is replaced in one stroke, so it is whole whenever the game is killed. If it cannot be
-// written, that is reported once and the values last as long as this object.
+// The file is replaced in one stroke, so it is whole whenever the game is killed; what a save cut
+// short leaves beside it is cleared away at the next start. If the file cannot be read or written,
+// that is reported once and the values last as long as this object: one that is there but cannot be
+// read is never replaced, so that its progress is not lost.
 class FileSettings final : public engine::Settings {
  public:
   FileSettings(std::filesystem::path file, engine::Log& log);

@@ -21,33 +21,22 @@ void HeapTidier::frameShown(bool isNewScreen, bool wasLight) {
   }
 }
 
-PageGiver::PageGiver(HeapTidier::GiveBack giveBack)
-    : giveBack_(std::move(giveBack)), thread_([this](const std::stop_token& stop) { run(stop); }) {}
+PageGiver::PageGiver(HeapTidier::GiveBack giveBack) : giveBack_(std::move(giveBack)) {}
 
-PageGiver::~PageGiver() {
-  thread_.request_stop();
-  thread_.join();
-}
+PageGiver::~PageGiver() = default;
 
 void PageGiver::start() {
-  {
-    const std::lock_guard lock(mutex_);
-    isAsked_ = true;
-  }
-  asked_.notify_one();
+  // One that is asked for and not yet begun serves this call too.
+  if (isAsked_.exchange(true)) return;
+  thread_.post([this] {
+    isAsked_ = false;
+    try {
+      giveBack_();
+    } catch (...) {
+    }
+  });
 }
 
 void PageGiver::returnFreePages() { malloc_trim(0); }
-
-void PageGiver::run(const std::stop_token& stop) {
-  for (;;) {
-    {
-      std::unique_lock lock(mutex_);
-      if (!asked_.wait(lock, stop, [&] { return isAsked_; })) return;
-      isAsked_ = false;
-    }
-    giveBack_();
-  }
-}
 
 }  // namespace host

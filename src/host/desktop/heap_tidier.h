@@ -4,10 +4,10 @@
 // memory came and went, and without this the game would hold more after each tour of its scenes.
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
 #include <functional>
-#include <mutex>
-#include <thread>
+
+#include "host/desktop/worker_thread.h"
 
 namespace host {
 
@@ -32,7 +32,8 @@ class HeapTidier {
 
 // Gives the heap's free pages back on a thread of its own. The game sleeps for most of a frame that
 // cost little, and the pages go back in that time, where the next frame would otherwise have waited
-// for them.
+// for them. Giving pages back is only a saving: one that fails leaves them where they are, and the
+// next is tried as ever.
 class PageGiver {
  public:
   explicit PageGiver(HeapTidier::GiveBack giveBack = returnFreePages);
@@ -46,13 +47,10 @@ class PageGiver {
 
  private:
   static void returnFreePages();
-  void run(const std::stop_token& stop);
 
   HeapTidier::GiveBack giveBack_;
-  std::mutex mutex_;
-  std::condition_variable_any asked_;
-  bool isAsked_ = false;
-  std::jthread thread_;
+  std::atomic<bool> isAsked_ = false;
+  WorkerThread thread_;
 };
 
 }  // namespace host

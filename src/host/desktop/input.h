@@ -1,4 +1,5 @@
-// Turns the mouse, the touch screen and the back key into the director's fingers and keys.
+// Turns the mouse, its wheel, the touch screen and the back key into the director's fingers and
+// keys.
 #pragma once
 
 #include <SDL.h>

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "host/desktop/seamless_loop.h"
 
@@ -19,7 +20,7 @@ struct Closer {
 
 }  // namespace
 
-std::optional<std::vector<std::int16_t>> samplesFromMp3(std::string_view content) {
+std::optional<Mp3Samples> samplesFromMp3(std::string_view content) {
   // Does nothing in the library's later versions, and sets up its tables once in earlier ones.
   [[maybe_unused]] static const int initialised = mpg123_init();
   int error = MPG123_OK;
@@ -53,7 +54,11 @@ std::optional<std::vector<std::int16_t>> samplesFromMp3(std::string_view content
   if (file.rate != kSampleRate || fileChannels != kChannels) {
     return std::nullopt;
   }
-  return samples;
+  long delay = -1;
+  long padding = -1;
+  mpg123_getstate(handle.get(), MPG123_ENC_DELAY, &delay, nullptr);
+  mpg123_getstate(handle.get(), MPG123_ENC_PADDING, &padding, nullptr);
+  return Mp3Samples{std::move(samples), delay >= 0 && padding >= 0};
 }
 
 }  // namespace host

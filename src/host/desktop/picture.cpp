@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <condition_variable>
-#include <deque>
 #include <optional>
 #include <semaphore>
-#include <thread>
 #include <utility>
 
 #include "host/desktop/pixels.h"
+#include "host/desktop/worker_thread.h"
 
 namespace host {
 namespace {
@@ -30,41 +28,6 @@ constexpr int kPipelinedPixels = 1 << 18;
 // Rows handed on at a time, and how many such batches may be on their way.
 constexpr int kBatchRows = 32;
 constexpr std::ptrdiff_t kBatchesOnTheirWay = 4;
-
-// Runs jobs on a thread of its own, in the order that they come. It ends with the last.
-class Lane {
- public:
-  using Job = std::function<void()>;
-
-  Lane() = default;
-  Lane(const Lane&) = delete;
-  Lane& operator=(const Lane&) = delete;
-  ~Lane() { push(nullptr); }
-
-  void push(Job job) {
-    const std::lock_guard lock(mutex_);
-    jobs_.push_back(std::move(job));
-    arrival_.notify_one();
-  }
-
- private:
-  void run() {
-    for (;;) {
-      std::unique_lock lock(mutex_);
-      arrival_.wait(lock, [&] { return !jobs_.empty(); });
-      const Job job = std::move(jobs_.front());
-      jobs_.pop_front();
-      lock.unlock();
-      if (!job) return;
-      job();
-    }
-  }
-
-  std::mutex mutex_;
-  std::condition_variable arrival_;
-  std::deque<Job> jobs_;
-  std::jthread thread_{[this] { run(); }};
-};
 
 }  // namespace
 
@@ -106,32 +69,49 @@ engine::Size Picture::size() const {
 void Picture::prepare() const {
   std::call_once(prepared_, [this] {
     isStarted_.store(true, std::memory_order_relaxed);
-    const RowSource source = std::exchange(source_, nullptr);
-    // The fitted copy stands in for the full picture: it is all that a window of its scale draws,
-    // and what little of the game is drawn larger, a pulse or a zoom, is enlarged from it.
-    TileCutter cutter(levels_, width_, height_, density_, fitted_.x == 0);
-    std::optional<TileCutter> fitCutter;
-    std::optional<Shrinker> shrinker;
-    if (fitted_.x > 0) {
-      const engine::Size units = size();
-      const engine::Vec2 unit{units.width / static_cast<float>(fitted_.x),
-                              units.height / static_cast<float>(fitted_.y)};
-      fitCutter.emplace(std::span(&fit_, 1), fitted_.x, fitted_.y, unit, units.height);
-      shrinker.emplace(SDL_Point{width_, height_}, fitted_,
-                       [&](std::span<const Uint32> row) { fitCutter->addRow(row); });
-    }
-    if (density_ > 1 && width_ * height_ >= kPipelinedPixels) {
-      prepareOnLanes(source, cutter, shrinker ? &*shrinker : nullptr);
-      return;
-    }
-    std::vector<Uint32> row(width_);
-    for (int y = 0; y < height_; ++y) {
-      source(y, row);
-      opaque_ &= premultiply(row);
-      cutter.addRow(row);
-      if (shrinker) shrinker->addRow(row);
+    try {
+      work(std::exchange(source_, nullptr));
+    } catch (...) {
+      // Whatever it has of its pixels would show as a part of the picture, or as streaks.
+      isBroken_ = true;
+      opaque_ = false;
+      for (Level& level : levels_) level = Level{.unit = level.unit};
+      fit_ = Level{.unit = fit_.unit};
     }
   });
+}
+
+void Picture::whenBroken(std::function<void()> report) { report_ = std::move(report); }
+
+void Picture::reportIfBroken() const {
+  if (isBroken_ && report_) std::exchange(report_, nullptr)();
+}
+
+void Picture::work(const RowSource& source) const {
+  // The fitted copy stands in for the full picture: it is all that a window of its scale draws,
+  // and what little of the game is drawn larger, a pulse or a zoom, is enlarged from it.
+  TileCutter cutter(levels_, width_, height_, density_, fitted_.x == 0);
+  std::optional<TileCutter> fitCutter;
+  std::optional<Shrinker> shrinker;
+  if (fitted_.x > 0) {
+    const engine::Size units = size();
+    const engine::Vec2 unit{units.width / static_cast<float>(fitted_.x),
+                            units.height / static_cast<float>(fitted_.y)};
+    fitCutter.emplace(std::span(&fit_, 1), fitted_.x, fitted_.y, unit, units.height);
+    shrinker.emplace(SDL_Point{width_, height_}, fitted_,
+                     [&](std::span<const Uint32> row) { fitCutter->addRow(row); });
+  }
+  if (density_ > 1 && width_ * height_ >= kPipelinedPixels) {
+    prepareOnLanes(source, cutter, shrinker ? &*shrinker : nullptr);
+    return;
+  }
+  std::vector<Uint32> row(width_);
+  for (int y = 0; y < height_; ++y) {
+    source(y, row);
+    opaque_ &= premultiply(row);
+    cutter.addRow(row);
+    if (shrinker) shrinker->addRow(row);
+  }
 }
 
 // This thread decodes; the tiles are cut on one lane and the fitted copy shrunk on another, from
@@ -140,8 +120,8 @@ void Picture::prepareOnLanes(const RowSource& source, TileCutter& cutter,
                              Shrinker* shrinker) const {
   std::counting_semaphore<kBatchesOnTheirWay> room(kBatchesOnTheirWay);
   {
-    Lane cutting;
-    std::optional<Lane> shrinking;
+    WorkerThread cutting;
+    std::optional<WorkerThread> shrinking;
     if (shrinker) shrinking.emplace();
     for (int top = 0; top < height_; top += kBatchRows) {
       const int rows = std::min(kBatchRows, height_ - top);
@@ -159,25 +139,29 @@ void Picture::prepareOnLanes(const RowSource& source, TileCutter& cutter,
         source(top + y, rowOf(*batch, y));
         opaque_ &= premultiply(rowOf(*batch, y));
       }
-      cutting.push([&cutter, batch, rows, rowOf] {
+      cutting.post([&cutter, batch, rows, rowOf] {
         for (int y = 0; y < rows; ++y) cutter.addRow(rowOf(*batch, y));
       });
       if (shrinking) {
-        shrinking->push([shrinker, batch, rows, rowOf] {
+        shrinking->post([shrinker, batch, rows, rowOf] {
           for (int y = 0; y < rows; ++y) shrinker->addRow(rowOf(*batch, y));
         });
       }
     }
+    cutting.wait();
+    if (shrinking) shrinking->wait();
   }
 }
 
 bool Picture::isOpaque() const {
   prepare();
+  reportIfBroken();
   return opaque_;
 }
 
 const Level& Picture::levelFor(float scale, engine::Vec2 axes) const {
   prepare();
+  reportIfBroken();
   const auto isNear = [](float pixelScale) { return std::abs(pixelScale - 1) < kFitSlack; };
   if (fitted_.x > 0 && isNear(axes.x * fit_.unit.x) && isNear(axes.y * fit_.unit.y)) return fit_;
   std::size_t level = 0;

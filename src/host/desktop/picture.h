@@ -34,7 +34,8 @@ engine::Vec2 windowScaleFor(engine::Size size, SDL_Point window);
 // size: `density` of them along each side of a unit, to stay sharp when enlarged.
 class Picture final : public engine::Texture, public std::enable_shared_from_this<Picture> {
  public:
-  // Fills in row `y`. The rows are asked for once each, from the top down.
+  // Fills in row `y`. The rows are asked for once each, from the top down. It throws if the row
+  // cannot be had.
   using RowSource = std::function<void(int y, std::span<Uint32> row)>;
 
   // The sides are in pixels, and whole multiples of `density`, which is a power of two. A picture
@@ -49,14 +50,21 @@ class Picture final : public engine::Texture, public std::enable_shared_from_thi
 
   // Whether a thread is working the pixels out, or has.
   bool isStarted() const { return isStarted_.load(std::memory_order_relaxed); }
-  // Works the pixels out, or waits for the thread that is at it. The two below do so too.
+  // Works the pixels out, or waits for the thread that is at it. The two below do so too. If the
+  // rows cannot be had, or anything else fails on the way, the picture is broken: it has no pixels,
+  // and is drawn as nothing. It never throws.
   void prepare() const;
+  // Called once, by the first of the two below to find the picture broken. They are called by the
+  // thread that draws, which may then say so.
+  void whenBroken(std::function<void()> report);
   bool isOpaque() const;
   // The copy to draw when one unit of the picture covers `scale` pixels of the window, or `axes`
   // pixels along each of its sides.
   const Level& levelFor(float scale, engine::Vec2 axes) const;
 
  private:
+  void work(const RowSource& source) const;
+  void reportIfBroken() const;
   void prepareOnLanes(const RowSource& source, TileCutter& cutter, Shrinker* shrinker) const;
 
   int width_;
@@ -70,6 +78,8 @@ class Picture final : public engine::Texture, public std::enable_shared_from_thi
   mutable std::vector<Level> levels_;
   mutable Level fit_;
   mutable bool opaque_ = true;
+  mutable bool isBroken_ = false;
+  mutable std::function<void()> report_;
 };
 
 }  // namespace host

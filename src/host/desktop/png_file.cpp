@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <csetjmp>
+#include <stdexcept>
 #include <utility>
 
 namespace host {
@@ -43,7 +44,6 @@ class PngReader {
     if (setjmp(png_jmpbuf(png_))) return false;
     png_set_read_fn(png_, this, feed);
     png_set_user_limits(png_, kLongestSide, kLongestSide);
-    png_set_option(png_, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png_, info_);
     // Whatever the file holds comes out in `kPixelFormat`.
     static_assert(std::endian::native == std::endian::little);
@@ -54,13 +54,16 @@ class PngReader {
     return png_get_interlace_type(png_, info_) == PNG_INTERLACE_NONE;
   }
 
-  void readRow(std::span<Uint32> row) {
-    if (failed_) return;
-    if (setjmp(png_jmpbuf(png_))) {
-      failed_ = true;
-      return;
-    }
+  // Whether row `y` could be decoded, and, with the last, whether the data were whole and sound.
+  bool readRow(int y, std::span<Uint32> row) {
+    if (setjmp(png_jmpbuf(png_))) return false;
     png_read_row(png_, reinterpret_cast<png_byte*>(row.data()), nullptr);
+    if (y + 1 == height()) {
+      // The data's own checksum may come after the last row. Past it, anything amiss is an error.
+      png_set_benign_errors(png_, 0);
+      png_read_end(png_, nullptr);
+    }
+    return true;
   }
 
  private:
@@ -77,12 +80,11 @@ class PngReader {
   png_struct* png_ =
       png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failQuietly, ignoreWarning);
   png_info* info_ = png_create_info_struct(png_);
-  bool failed_ = false;
 };
 
 }  // namespace
 
-std::shared_ptr<const Picture> pictureFromPng(std::string content, int density, SDL_Point window) {
+std::shared_ptr<Picture> pictureFromPng(std::string content, int density, SDL_Point window) {
   if (!isIntact(content)) return nullptr;
   const auto reader = std::make_shared<PngReader>(std::move(content));
   if (!reader->readHeader()) return nullptr;
@@ -92,8 +94,10 @@ std::shared_ptr<const Picture> pictureFromPng(std::string content, int density, 
                            static_cast<float>(reader->height()) / perUnit};
   return std::make_shared<Picture>(
       reader->width(), reader->height(),
-      [reader](int, std::span<Uint32> row) { reader->readRow(row); }, density,
-      windowScaleFor(units, window));
+      [reader](int y, std::span<Uint32> row) {
+        if (!reader->readRow(y, row)) throw std::runtime_error("the data do not decode whole");
+      },
+      density, windowScaleFor(units, window));
 }
 
 }  // namespace host

@@ -46,25 +46,37 @@ using Font = Owned<TTF_Font, TTF_CloseFont>;
 
 }  // namespace
 
-SdlAssets::SdlAssets(std::filesystem::path directory, Window window)
-    : directory_(std::move(directory)), window_(std::move(window)) {
+SdlAssets::SdlAssets(std::filesystem::path directory, engine::Log& log, Window window)
+    : directory_(std::move(directory)),
+      window_(std::move(window)),
+      reports_(std::make_shared<Reports>(Reports{.log = log})) {
   if (TTF_Init() != 0) throw SdlError("cannot start the font renderer");
 }
 
 SdlAssets::~SdlAssets() { TTF_Quit(); }
 
 std::shared_ptr<const engine::Texture> SdlAssets::loadPicture(std::string_view name) {
-  std::shared_ptr<const Picture> picture;
+  std::shared_ptr<Picture> picture;
+  std::string file(name), lackingLarge;
   const SDL_Point window = window_();
   if (const int density = pictureDensityFor(window); density != 1) {
-    const std::string folder = std::to_string(density) + "x/";
-    if (auto file = readFile(folder + std::string(name))) {
-      picture = pictureFromPng(std::move(*file), density, window);
+    const std::string large = std::to_string(density) + "x/" + file;
+    if (auto content = readFile(large)) {
+      picture = pictureFromPng(std::move(*content), density, window);
     }
+    (picture ? file : lackingLarge) = large;
   }
   if (!picture) picture = pictureFromPng(readFile(name).value_or(""));
-  if (picture) darkroom_.add(picture);
+  // The engine reports a picture that is missing altogether.
+  if (!picture) return nullptr;
+  if (!lackingLarge.empty()) reports_->once(lackingLarge);
+  picture->whenBroken([reports = reports_, file] { reports->once(file); });
+  decoder_.add(picture);
   return picture;
+}
+
+void SdlAssets::Reports::once(std::string_view name) {
+  if (reported.emplace(name).second) log.error("missing or broken asset: " + std::string(name));
 }
 
 // At a density above 1 the letters are drawn that much larger, and centred on a line whose sides

@@ -24,9 +24,10 @@ constexpr int kFullVolume = MIX_MAX_VOLUME * 7 / 10;
 
 int repeats(engine::Playback playback) { return playback == engine::Playback::kLooped ? -1 : 0; }
 
-Mix_Chunk* loopOf(const Mix_Chunk& whole) {
-  const auto samples = seamlessLoop(
-      {reinterpret_cast<std::int16_t*>(whole.abuf), whole.alen / sizeof(std::int16_t)});
+Mix_Chunk* loopOf(const Mix_Chunk& whole, bool withoutPadding) {
+  const auto samples =
+      seamlessLoop({reinterpret_cast<std::int16_t*>(whole.abuf), whole.alen / sizeof(std::int16_t)},
+                   withoutPadding);
   return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
                            static_cast<Uint32>(samples.size_bytes()));
 }
@@ -134,10 +135,10 @@ void SdlAudio::decodeWhatIsWaiting(const std::stop_token& stop) {
     const std::string name = firstUndecoded()->name;
     lock.unlock();
     Effect effect;
-    // Left empty, the effect is reported as broken, by the thread that plays.
+    // Left empty, whatever it threw, the effect is reported as broken, by the thread that plays.
     try {
       effect = decode(name);
-    } catch (const std::exception&) {
+    } catch (...) {
     }
     lock.lock();
     if (!effect.whole) undecodable_.push_back(name);
@@ -153,8 +154,10 @@ SdlAudio::Effect SdlAudio::decode(std::string_view name) const {
   std::ifstream file(directory_ / name, std::ios::binary);
   const std::string content{std::istreambuf_iterator<char>(file), {}};
   Effect effect;
-  if (auto samples = samplesFromMp3(content)) {
-    effect.samples = std::move(*samples);
+  bool withoutPadding = false;
+  if (auto mp3 = samplesFromMp3(content)) {
+    effect.samples = std::move(mp3->samples);
+    withoutPadding = mp3->withoutPadding;
     effect.whole.reset(
         Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(effect.samples.data()),
                           static_cast<Uint32>(effect.samples.size() * sizeof(std::int16_t))));
@@ -162,7 +165,7 @@ SdlAudio::Effect SdlAudio::decode(std::string_view name) const {
     effect.whole.reset(
         Mix_LoadWAV_RW(SDL_RWFromConstMem(content.data(), static_cast<int>(content.size())), 1));
   }
-  if (effect.whole) effect.loop.reset(loopOf(*effect.whole));
+  if (effect.whole) effect.loop.reset(loopOf(*effect.whole, withoutPadding));
   return effect;
 }
 

@@ -19,7 +19,8 @@ std::size_t paddingAt(auto edge, std::size_t limit) {
 
 }  // namespace
 
-std::span<std::int16_t> seamlessLoop(std::span<std::int16_t> samples) {
+std::span<std::int16_t> seamlessLoop(std::span<std::int16_t> samples, bool withoutPadding) {
+  if (withoutPadding) return samples;
   const std::size_t limit = std::min(kLongestPadding, samples.size() / 3);
   const std::size_t lead = paddingAt(samples.begin(), limit);
   const std::size_t tail = paddingAt(samples.rbegin(), limit);

@@ -12,8 +12,8 @@ namespace host {
 
 Snapshots::Snapshots(engine::Size size, std::filesystem::path assetDir, engine::Log& log)
     : canvas_(std::make_unique<SdlCanvas>(size, WindowMode::kOffscreen)),
-      assets_(
-          std::make_unique<SdlAssets>(std::move(assetDir), [this] { return canvas_->pixels(); })),
+      assets_(std::make_unique<SdlAssets>(std::move(assetDir), log,
+                                          [this] { return canvas_->pixels(); })),
       log_(log) {}
 
 Snapshots::~Snapshots() = default;

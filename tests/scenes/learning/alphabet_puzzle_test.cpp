@@ -97,11 +97,11 @@ TEST(AlphabetPanel, EveryThumbnailWaitsInsideThePanelsFrameOnEveryScreen) {
     Driver driver(rig);
     rig.open(SceneId::kAlphabetPuzzle);
     const Rect panel = sceneBox(rig.sprite("AlphabetPanel.png"));
-    // In the 392 wide picture the night sky lies between the gold posts, 34 in from the left and
-    // 26 from the right, below the top bar, 28 down, and above the shadow it casts, 16 up.
+    // In the 392 wide picture the painted board lies inside its wooden frame, 38 in from the left
+    // and 28 from the right, 32 down from the top and 38 up from the foot of the picture.
     const float unit = panel.width() / 392;
-    const Rect sky{panel.left + 34 * unit, panel.bottom + 16 * unit, panel.right - 26 * unit,
-                   panel.top - 28 * unit};
+    const Rect sky{panel.left + 38 * unit, panel.bottom + 38 * unit, panel.right - 28 * unit,
+                   panel.top - 32 * unit};
     const auto& parts = dynamic_cast<AlphabetPuzzle&>(rig.screen()).parts();
     for (int number = 1; const Letter& letter : LetterPointTable) {
       ASSERT_TRUE(driver.playToStage(number++));

@@ -72,6 +72,29 @@ TEST(LevelScreen, ADragFromABoardScrollsAndFlingsInsteadOfOpening) {
   EXPECT_EQ(rig.screen().id(), SceneId::kLevelScreen);
 }
 
+// A mouse wheel or a touchpad's swipe over a board drags the boards as a finger does, with no fling
+// and no tap; over the chrome it does nothing, and a finger that is down keeps the boards.
+TEST(LevelScreen, AWheelDragsTheBoardsAndOpensNothing) {
+  Rig rig;
+  rig.open(SceneId::kLevelScreen);
+  rig.wait(4s);
+  const Sprite& board = rig.sprite("Level_Dish.png");
+  const auto wheel = [&](Vec2 over, float distance) {
+    rig.director.scrollWheel(rig.toView(over), distance);
+    rig.wait(1.5s);
+    return centreOf(board).x;
+  };
+  const float start = centreOf(board).x;
+  rig.java.calls.clear();
+  EXPECT_NEAR(wheel(centreOf(board), -200), start - 200, 0.1);
+  EXPECT_NEAR(wheel(centreOf(board), 5), start - 195, 0.1);
+  EXPECT_NEAR(wheel(centreOf(rig.sprite("homeBtn.png")), -200), start - 195, 0.1);
+  EXPECT_EQ(rig.screen().id(), SceneId::kLevelScreen);
+  EXPECT_EQ(rig.java.calls, Lines{});
+  rig.press(centreOf(board));
+  EXPECT_NEAR(wheel(centreOf(board), 100), start - 195, 0.1);
+}
+
 TEST(LevelScreen, DuringTheIntroShutteredBoardsOpenNothingAndOthersOpenAtOnce) {
   Rig rig;
   rig.open(SceneId::kLevelScreen);

@@ -209,6 +209,34 @@ TEST_F(Tank, TheGlueDripsForTwoSecondsAndFadesWithTheCrackBeforeThePipeComes) {
   EXPECT_EQ(scene().SceneStage, kStopFilling);
 }
 
+TEST_F(Tank, TheHandOverTheNetIsUprightWhenTheFishGoBack) {
+  reach(kNetFromBowl);
+  const Sprite& hand = scene().HintHand.sprite;
+  EXPECT_TRUE(hand.isFlippedY());
+  rig.tap("Fishing_net_thumb.png");
+  rig.carry(rig.sprite("A_BackPart.png"), kHandleOverBowl);
+  rig.wait(1.1s);
+  ASSERT_EQ(scene().SceneStage, kReturnFish);
+  EXPECT_TRUE(hand.isVisible());
+  EXPECT_FALSE(hand.isFlippedY());
+}
+
+// Touches come back as the tube arrives, half a second before its hand.
+TEST_F(Tank, ATubeTakenBeforeItsHandHasComeKeepsTheHandAwayTillThePipeIsShown) {
+  reach(kGlue);
+  const Sprite& hand = scene().HintHand.sprite;
+  ASSERT_FALSE(hand.isVisible());
+  rig.take("Giue_Tube.png");
+  rig.wait(1s);
+  EXPECT_FALSE(hand.isVisible());
+  rig.move({900, 380});
+  ASSERT_TRUE(rig.waitUntil([&] {
+    EXPECT_FALSE(hand.isVisible() && hand.isFlippedY()) << "in step " << scene().SceneStage;
+    return scene().SceneStage == kRefill && hand.isVisible();
+  }));
+  rig.lift();
+}
+
 TEST_F(Tank, TheFishComeBackFromTheBowlFullSizeAndDecoratingFollows) {
   reach(kNetFromBowl);
   const Sprite& fish = scene().TankFish[3];

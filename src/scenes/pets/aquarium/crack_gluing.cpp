@@ -47,6 +47,8 @@ void CrackGluing::present() {
 void CrackGluing::pick() {
   if (!scene_.taps(tube_)) return;
   scene_.DragTarget = kGlue;
+  // A tube taken before its hand has come keeps the hand away: the glide restarts without it.
+  scene_.HintHand.glide(kTubeToCrack);
   scene_.HintHand.sprite.hide();
   tube_.setPicture(kOpenTube);
 }

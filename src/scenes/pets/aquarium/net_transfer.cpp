@@ -230,6 +230,8 @@ void NetTransfer::restOverBowl() {
   FishFlag.fill(Fish::kOnItsWayBack);
   scene_.SceneStage = kReturnFish;
   scene_.HintHand.sprite.hide();
+  // Upright, as on the pipe's tap: only the hands that point down into the tank are turned over.
+  scene_.HintHand.sprite.setFlipY(false);
   scene_.HintHand.pulseAt(kHandOnNet);
   scene_.HintHand.showAfter(1s, scene_.touches(true));
   scene_.put(net_, kOverBowl);

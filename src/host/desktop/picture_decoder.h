@@ -1,4 +1,4 @@
-// Prepares pictures on other threads, so that they are ready by the time they are drawn.
+// Decodes pictures in the background, so that they are ready by the time they are drawn.
 #pragma once
 
 #include <condition_variable>
@@ -12,9 +12,11 @@
 
 namespace host {
 
-class Darkroom {
+// Its threads work at the priority of those that draw: a frame that needs a picture waits for the
+// thread that has begun it, which must not then lag behind the rest of the machine.
+class PictureDecoder {
  public:
-  Darkroom();
+  PictureDecoder();
 
   // Pictures are taken in turn. One that is gone by its turn costs nothing.
   void add(std::weak_ptr<const Picture> picture);

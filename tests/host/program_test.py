@@ -57,11 +57,12 @@ def stop(process):
 class Game:
     """The running program. Waits are counted in its own steps, so a busy machine does no harm."""
 
-    def __init__(self, program, home, environment):
+    def __init__(self, program, home, environment, *options):
         self.environment = environment
         self.log = home / "log"
         with self.log.open("w") as log:
-            self.process = subprocess.Popen([program, "--log"], cwd=home, env=environment, stderr=log)
+            command = [program, "--log", *options]
+            self.process = subprocess.Popen(command, cwd=home, env=environment, stderr=log)
         self.zoom, self.bar = 1, 0
 
     def find_window(self):
@@ -306,6 +307,14 @@ class ProgramTest(unittest.TestCase):
                 frames = held.play()
                 self.assertGreater(sum(in_parts for _, in_parts in frames), 60)
                 self.assertEqual([frame for frame in frames if frame[0] > 0], [])
+
+    def test_it_plays_on_in_full_screen_with_no_window_manager(self):
+        # Then X leaves the window at its size, while SDL takes the display's.
+        self.start_display()
+        game = Game(PROGRAM, self.home, self.environment, "--fullscreen")
+        self.addCleanup(stop, game.process)
+        game.wait_steps(120)
+        self.assertIsNone(game.process.poll())
 
     def test_it_rests_while_its_window_is_away(self):
         game = self.start()

@@ -1,6 +1,7 @@
 #include "host/desktop/back_buffer.h"
 
 #include <string_view>
+#include <utility>
 
 namespace host {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 // From X's GL.
 constexpr int kScreenOfContext = 0x800C;
 constexpr int kRendererIsAccelerated = 0x8186;
+constexpr int kDrawableWidth = 0x801D;
+constexpr int kDrawableHeight = 0x801E;
 
 template <typename Function>
 Function lookUp(const char* name) {
@@ -55,15 +58,23 @@ std::optional<BackBufferCopier> BackBufferCopier::find() {
       lookUp<int (*)(int, unsigned int*)>("glXQueryCurrentRendererIntegerMESA");
   unsigned int accelerated = 1;
   const auto copy = lookUp<Copy>("glXCopySubBufferMESA");
-  if (!queryRenderer || !copy || !queryRenderer(kRendererIsAccelerated, &accelerated) ||
+  const auto query = lookUp<Query>("glXQueryDrawable");
+  if (!queryRenderer || !copy || !query || !queryRenderer(kRendererIsAccelerated, &accelerated) ||
       accelerated) {
     return std::nullopt;
   }
-  return BackBufferCopier(display, drawable, copy);
+  return BackBufferCopier(display, drawable, copy, query);
 }
 
 void BackBufferCopier::show(const SDL_Rect& pixels) const {
   copy_(display_, drawable_, pixels.x, pixels.y, pixels.w, pixels.h);
+}
+
+bool BackBufferCopier::hasSize(SDL_Point pixels) const {
+  unsigned int width = 0, height = 0;
+  query_(display_, drawable_, kDrawableWidth, &width);
+  query_(display_, drawable_, kDrawableHeight, &height);
+  return std::cmp_equal(width, pixels.x) && std::cmp_equal(height, pixels.y);
 }
 
 }  // namespace host

@@ -17,17 +17,23 @@ class BackBufferCopier {
 
   // In the window's pixels from its bottom left.
   void show(const SDL_Rect& pixels) const;
+  // Whether the back buffer has that size, as X has it. Without a window manager, a window asked to
+  // fill the display keeps its size while SDL takes the display's, and a copy of a part that the
+  // back buffer does not have is an error that ends the program.
+  bool hasSize(SDL_Point pixels) const;
 
  private:
   struct Display;
   using Copy = void (*)(Display*, unsigned long drawable, int x, int y, int width, int height);
+  using Query = int (*)(Display*, unsigned long drawable, int attribute, unsigned int* value);
 
-  BackBufferCopier(Display* display, unsigned long drawable, Copy copy)
-      : display_(display), drawable_(drawable), copy_(copy) {}
+  BackBufferCopier(Display* display, unsigned long drawable, Copy copy, Query query)
+      : display_(display), drawable_(drawable), copy_(copy), query_(query) {}
 
   Display* display_;
   unsigned long drawable_;
   Copy copy_;
+  Query query_;
 };
 
 }  // namespace host

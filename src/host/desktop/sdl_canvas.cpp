@@ -186,14 +186,17 @@ void SdlCanvas::noteSettling(bool isResized) {
   if (std::exchange(isResizing_, false) || isResized) {
     settledFrames_ = 0;
     settledSince_ = now;
-  } else if (!isSettled()) {
-    ++settledFrames_;
+    isSettled_ = false;
+  } else if (!isSettled_ && ++settledFrames_ >= kSettlingFrames &&
+             now - settledSince_ >= kSettlingTime) {
+    // Only once X has the window at the size that SDL gives it: X may never give it.
+    isSettled_ = copier_->hasSize(windowPixels_);
+    if (!isSettled_) {
+      settledFrames_ = 0;
+      settledSince_ = now;
+    }
   }
-  if (!isSettled()) wholeFrameDue_ = true;
-}
-
-bool SdlCanvas::isSettled() const {
-  return settledFrames_ >= kSettlingFrames && SDL_GetTicks64() - settledSince_ >= kSettlingTime;
+  if (!isSettled_) wholeFrameDue_ = true;
 }
 
 // Whether the screen covers every pixel of the window, with no bars beside it.
@@ -231,7 +234,7 @@ void SdlCanvas::present() {
   // where the driver promises it.
   const bool isResized = !isSame(windowPixels_, presentedPixels_);
   presentedPixels_ = windowPixels_;
-  if (!copier_ || isResized || !isSettled()) {
+  if (!copier_ || isResized || !isSettled_) {
     SDL_RenderPresent(renderer_.get());
     if (copier_) forgetLastFrame();
   } else {

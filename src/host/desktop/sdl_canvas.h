@@ -104,7 +104,6 @@ class SdlCanvas final : public engine::Canvas {
 
   static int noteWindowEvent(void* canvas, SDL_Event* event);
   void noteSettling(bool isResized);
-  bool isSettled() const;
   void warmUp();
   bool coversAll(const Stroke& stroke) const;
   std::vector<Stroke>::iterator prepareFromBackdrop();
@@ -172,8 +171,10 @@ class SdlCanvas final : public engine::Canvas {
   // The window's size in its own units, which may differ from its pixels.
   SDL_Point windowSize_{};
   bool isResizing_ = false;
-  int settledFrames_ = kSettlingFrames;
+  // A new window has yet to settle too: X may not have given it the size that SDL asked for.
+  int settledFrames_ = 0;
   Uint64 settledSince_ = 0;
+  bool isSettled_ = false;
 };
 
 // Calls `visit` with each tile of the stroke that shows within a box of the screen, and its part.

@@ -205,7 +205,6 @@ void compareSavings(host::WindowMode mode, Size window, const std::vector<std::s
   const std::vector<Way> ways{{"all on", {}},
                               {"no partial redraw", {.partialRedraw = false}},
                               {"no culling", {.culling = false}},
-                              {"no batching", {.batching = false}},
                               {"no shrunk copies", {}, false}};
   std::vector<std::pair<const char*, Costs>> results;
   for (const Way& way : ways) {

@@ -107,9 +107,10 @@ void SdlCanvas::paintAreas(std::span<const engine::Rect> areas, bool clearFirst)
   }
   textures_->bring(tilesDrawn_);
   for (Patch& patch : patches_) {
-    if (patch.tile) patch.cell = textures_->cellOf(*patch.tile);
+    if (!patch.tile) continue;
+    patch.cell = textures_->cellOf(*patch.tile);
+    patch.way = wayOf(patch);
   }
-  orderInBatches();
   const bool isWholeScreen = areas.size() == 1 && areas.front() == engine::Rect::of(screen_);
   auto patch = patches_.begin();
   for (std::size_t area = 0; area < areas.size(); ++area) {
@@ -123,35 +124,10 @@ void SdlCanvas::paintAreas(std::span<const engine::Rect> areas, bool clearFirst)
   patches_.clear();
 }
 
-// Each area's patches, in the order that sends the most of them together. A cover is drawn on its
-// own, over all that came before it.
-void SdlCanvas::orderInBatches() {
-  ordered_.clear();
-  for (auto first = patches_.begin(); first != patches_.end();) {
-    const auto last = std::find_if(first, patches_.end(),
-                                   [&](const Patch& patch) { return patch.area != first->area; });
-    draws_.clear();
-    for (auto patch = first; patch != last; ++patch) {
-      if (patch->tile) patch->way = wayOf(*patch);
-      draws_.push_back(patch->tile ? Draw{patch->way, patch->stroke->toScreen(patch->part)}
-                                   : Draw{std::nullopt, {}});
-    }
-    if (!savings_.batching) {
-      ordered_.insert(ordered_.end(), first, last);
-    } else {
-      for (const std::size_t i : batches_.order(draws_)) ordered_.push_back(first[i]);
-    }
-    first = last;
-  }
-  patches_.swap(ordered_);
-}
-
 DrawWay SdlCanvas::wayOf(const Patch& patch) const {
   // Without a GPU, blending reads each pixel under the tile as well.
   const bool covers = patch.tile->isSolid && patch.stroke->tint.alpha == SDL_ALPHA_OPAQUE;
-  return {.texture = patch.cell.page,
-          .blends = !covers,
-          .filters = !(patch.stroke->isOpaque() && meetsPixels(patch))};
+  return {.blends = !covers, .filters = !(patch.stroke->isOpaque() && meetsPixels(patch))};
 }
 
 // Lets through each pixel whose middle lies in the area, and no other: each pixel of the window

@@ -36,7 +36,7 @@ std::vector<SdlCanvas::Stroke>::iterator SdlCanvas::prepareFromBackdrop() {
   return strokes_.end();
 }
 
-// Side by side, as a new scene's first frame may need several. Those that the darkroom is at are
+// Side by side, as a new scene's first frame may need several. Those that the decoder is at are
 // left to it: a thread that waited for one could have done another in the meantime.
 void SdlCanvas::prepareAll(std::span<const Stroke> strokes) {
   unprepared_.clear();
@@ -45,7 +45,7 @@ void SdlCanvas::prepareAll(std::span<const Stroke> strokes) {
   }
   std::ranges::sort(unprepared_);
   unprepared_.erase(std::unique(unprepared_.begin(), unprepared_.end()), unprepared_.end());
-  // The first pages are made here even when the darkroom has started every picture: the frame
+  // The first pages are made here even when the decoder has started every picture: the frame
   // waits for it anyway. Once they are made, this costs a comparison.
   if (unprepared_.empty()) {
     textures_->makeFirstPages();
@@ -56,11 +56,11 @@ void SdlCanvas::prepareAll(std::span<const Stroke> strokes) {
   const std::function<void(std::size_t)> prepare = [&](std::size_t i) {
     unprepared_[i]->prepare();
   };
-  crew_.start(unprepared_.size(), prepare);
+  pool_.start(unprepared_.size(), prepare);
   // Meanwhile, before it joins in, this thread makes the textures that a screen's tiles need, as
   // only it may: the game's first frame then waits for the longer of the two alone.
   textures_->makeFirstPages();
-  crew_.finish();
+  pool_.finish();
 }
 
 void SdlCanvas::measure(Stroke& stroke) const {

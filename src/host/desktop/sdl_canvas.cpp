@@ -97,7 +97,7 @@ engine::Size SdlCanvas::open(std::string_view title, const engine::GlAttributes&
   SDL_RenderGetScale(renderer_.get(), &zoom_, nullptr);
   windowPixels_ = pixels();
   SDL_GetWindowSize(window_.get(), &windowSize_.x, &windowSize_.y);
-  textures_.emplace(*renderer_, crew_, screenPixels());
+  textures_.emplace(*renderer_, pool_, screenPixels());
   warmUp();
   return screen_;
 }

@@ -8,7 +8,6 @@
 
 #include "engine/ports/canvas.h"
 #include "host/desktop/back_buffer.h"
-#include "host/desktop/batches.h"
 #include "host/desktop/canvas_geometry.h"
 #include "host/desktop/damage.h"
 #include "host/desktop/heap_tidier.h"
@@ -26,8 +25,12 @@ struct Savings {
   bool partialRedraw = true;
   // What later strokes hide is not drawn.
   bool culling = true;
-  // Tiles are drawn in the order that sends the most of them to the renderer together.
-  bool batching = true;
+};
+
+// How a tile is drawn.
+struct DrawWay {
+  bool blends = true;
+  bool filters = true;
 };
 
 // Throws if there is no display, or nothing to draw with.
@@ -119,7 +122,6 @@ class SdlCanvas final : public engine::Canvas {
   bool meetsPixels(const Patch& patch) const;
   void paintStrokes();
   void paintAreas(std::span<const engine::Rect> areas, bool clearFirst);
-  void orderInBatches();
   DrawWay wayOf(const Patch& patch) const;
   void paintTile(const Patch& patch);
   void paintCover(engine::Color color);
@@ -133,7 +135,7 @@ class SdlCanvas final : public engine::Canvas {
   Subsystem video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
-  Crew crew_{3};
+  ThreadPool pool_{3};
   std::optional<TextureStore> textures_;
   // Shows parts of the window, which then keeps its pixels. An offscreen window keeps them too.
   std::optional<BackBufferCopier> copier_;
@@ -141,9 +143,6 @@ class SdlCanvas final : public engine::Canvas {
   // They wait for the end of the frame, as a later one may hide them.
   std::vector<Stroke> strokes_;
   std::vector<Patch> patches_;
-  std::vector<Patch> ordered_;
-  std::vector<Draw> draws_;
-  Batches batches_;
   std::vector<Hider> hiders_;
   std::vector<const Tile*> tilesDrawn_;
   std::vector<const Picture*> unprepared_;

@@ -17,8 +17,8 @@ constexpr std::size_t kBatch = 8;
 
 }  // namespace
 
-TextureStore::TextureStore(SDL_Renderer& renderer, Crew& crew, SDL_Point screen)
-    : renderer_(renderer), crew_(crew) {
+TextureStore::TextureStore(SDL_Renderer& renderer, ThreadPool& pool, SDL_Point screen)
+    : renderer_(renderer), pool_(pool) {
   aimFor(screen);
   // Nothing can be drawn without one.
   addPage();
@@ -93,13 +93,13 @@ void TextureStore::sendArriving() {
   const auto unpacking = [&](std::size_t number) -> std::function<void(std::size_t)> {
     return [&, number](std::size_t i) { batch(number)[i].first->unpack(room(number, i)); };
   };
-  if (batches > 0) crew_.run(batch(0).size(), unpacking(0));
+  if (batches > 0) pool_.run(batch(0).size(), unpacking(0));
   std::function<void(std::size_t)> next;
   for (std::size_t number = 0; number < batches; ++number) {
     const bool isLast = number + 1 == batches;
     if (!isLast) {
       next = unpacking(number + 1);
-      crew_.start(batch(number + 1).size(), next);
+      pool_.start(batch(number + 1).size(), next);
     }
     for (std::size_t i = 0; i < batch(number).size(); ++i) {
       const auto& [tile, index] = batch(number)[i];
@@ -108,7 +108,7 @@ void TextureStore::sendArriving() {
       SDL_UpdateTexture(cell.page, &target, room(number, i).data(),
                         tile->width * static_cast<int>(sizeof(Uint32)));
     }
-    if (!isLast) crew_.finish();
+    if (!isLast) pool_.finish();
   }
 }
 

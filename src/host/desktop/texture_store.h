@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "host/desktop/crew.h"
+#include "host/desktop/thread_pool.h"
 #include "host/desktop/tiles.h"
 
 namespace host {
@@ -24,12 +24,12 @@ class TextureStore {
     long lastFrame = 0;
   };
 
-  // Tiles are unpacked with the crew's help. Textures cost a frame milliseconds to make, so
+  // Tiles are unpacked with the thread pool's help. Textures cost a frame milliseconds to make, so
   // beyond the first few it makes one in each frame that brings no new tiles, until there is room
   // for the fullest screen of the game drawn in `screen` pixels, or the renderer has no room for
   // more. It throws only if the renderer cannot hold the first, or a frame needs more room than
   // there is and cannot have it.
-  TextureStore(SDL_Renderer& renderer, Crew& crew, SDL_Point screen);
+  TextureStore(SDL_Renderer& renderer, ThreadPool& pool, SDL_Point screen);
 
   // For a screen that is now drawn in so many pixels.
   void aimFor(SDL_Point screen);
@@ -65,7 +65,7 @@ class TextureStore {
   std::unordered_map<std::uint64_t, std::size_t> cellOfTile_;
   long frame_ = 0;
   // Tiles are unpacked a batch at a time, each while the one before is taken into its textures.
-  Crew& crew_;
+  ThreadPool& pool_;
   std::vector<std::pair<const Tile*, std::size_t>> arriving_;
   std::vector<Uint32> unpacked_;
 };

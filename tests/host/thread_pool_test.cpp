@@ -1,4 +1,4 @@
-#include "host/desktop/crew.h"
+#include "host/desktop/thread_pool.h"
 
 #include <gtest/gtest.h>
 
@@ -10,19 +10,19 @@
 namespace host {
 namespace {
 
-TEST(CrewTest, EachItemOfEachJobIsDoneOnceBeforeTheJobReturns) {
-  Crew crew(3);
+TEST(ThreadPoolTest, EachItemOfEachJobIsDoneOnceBeforeTheJobReturns) {
+  ThreadPool pool(3);
   for (const std::size_t count : {0u, 1u, 2u, 5u, 1000u, 3u}) {
     std::vector<std::atomic<int>> done(count);
-    crew.run(count, [&](std::size_t item) { ++done[item]; });
+    pool.run(count, [&](std::size_t item) { ++done[item]; });
     for (std::size_t item = 0; item < count; ++item)
       ASSERT_EQ(done[item], 1) << item << " of " << count;
   }
 }
 
 // Whether it is the thread that asked or a helper that meets the failing item.
-TEST(CrewTest, AFailingItemIsThrownToTheCallerAndTheCrewWorksOn) {
-  Crew crew(3);
+TEST(ThreadPoolTest, AFailingItemIsThrownToTheCallerAndThePoolWorksOn) {
+  ThreadPool pool(3);
   const std::thread::id caller = std::this_thread::get_id();
   for (const bool onCaller : {true, false, true, false}) {
     std::atomic<bool> failed = false, callerWorked = false, helped = false;
@@ -33,9 +33,9 @@ TEST(CrewTest, AFailingItemIsThrownToTheCallerAndTheCrewWorksOn) {
       while (!callerWorked || !helped) std::this_thread::yield();
       if (isCaller == onCaller && !failed.exchange(true)) throw std::runtime_error("no room");
     };
-    EXPECT_THROW(crew.run(100, work), std::runtime_error) << onCaller;
+    EXPECT_THROW(pool.run(100, work), std::runtime_error) << onCaller;
     std::vector<std::atomic<int>> done(50);
-    crew.run(done.size(), [&](std::size_t item) { ++done[item]; });
+    pool.run(done.size(), [&](std::size_t item) { ++done[item]; });
     for (std::size_t item = 0; item < done.size(); ++item) ASSERT_EQ(done[item], 1) << item;
   }
 }

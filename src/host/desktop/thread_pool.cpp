@@ -1,14 +1,14 @@
-#include "host/desktop/crew.h"
+#include "host/desktop/thread_pool.h"
 
 #include <utility>
 
 namespace host {
 
-Crew::Crew(int helpers) {
+ThreadPool::ThreadPool(int helpers) {
   for (int i = 0; i < helpers; ++i) helpers_.emplace_back([this] { help(); });
 }
 
-Crew::~Crew() {
+ThreadPool::~ThreadPool() {
   {
     const std::lock_guard lock(mutex_);
     ending_ = true;
@@ -17,7 +17,7 @@ Crew::~Crew() {
   for (std::thread& helper : helpers_) helper.join();
 }
 
-void Crew::run(std::size_t count, const std::function<void(std::size_t)>& work) {
+void ThreadPool::run(std::size_t count, const std::function<void(std::size_t)>& work) {
   // A lone item is done sooner than the helpers wake.
   if (count <= 1) {
     if (count == 1) work(0);
@@ -27,7 +27,7 @@ void Crew::run(std::size_t count, const std::function<void(std::size_t)>& work) 
   finish();
 }
 
-void Crew::start(std::size_t count, const std::function<void(std::size_t)>& work) {
+void ThreadPool::start(std::size_t count, const std::function<void(std::size_t)>& work) {
   const std::lock_guard lock(mutex_);
   work_ = &work;
   next_ = 0;
@@ -36,7 +36,7 @@ void Crew::start(std::size_t count, const std::function<void(std::size_t)>& work
   jobArrived_.notify_all();
 }
 
-void Crew::finish() {
+void ThreadPool::finish() {
   std::unique_lock lock(mutex_);
   workThrough(lock);
   jobDone_.wait(lock, [&] { return busy_ == 0; });
@@ -44,7 +44,7 @@ void Crew::finish() {
   if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
-void Crew::help() {
+void ThreadPool::help() {
   std::unique_lock lock(mutex_);
   for (long seen = 0;;) {
     jobArrived_.wait(lock, [&] { return ending_ || job_ != seen; });
@@ -54,7 +54,7 @@ void Crew::help() {
   }
 }
 
-void Crew::workThrough(std::unique_lock<std::mutex>& lock) {
+void ThreadPool::workThrough(std::unique_lock<std::mutex>& lock) {
   ++busy_;
   while (next_ < count_) {
     const std::size_t item = next_++;

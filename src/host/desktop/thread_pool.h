@@ -11,12 +11,12 @@
 
 namespace host {
 
-class Crew {
+class ThreadPool {
  public:
-  explicit Crew(int helpers);
-  Crew(const Crew&) = delete;
-  Crew& operator=(const Crew&) = delete;
-  ~Crew();
+  explicit ThreadPool(int helpers);
+  ThreadPool(const ThreadPool&) = delete;
+  ThreadPool& operator=(const ThreadPool&) = delete;
+  ~ThreadPool();
 
   // Calls `work` once with each number below `count`, and returns when all are done. The numbers
   // are taken in order, each by the first thread free, and done side by side. If `work` throws,
@@ -25,7 +25,7 @@ class Crew {
   void run(std::size_t count, const std::function<void(std::size_t)>& work);
   // The same in two halves, called from one thread: the helpers set to work, and that thread, free
   // in between, joins them and waits. `work` lasts until `finish`, which comes before the next job
-  // and before the crew ends, and throws as `run` does.
+  // and before the pool ends, and throws as `run` does.
   void start(std::size_t count, const std::function<void(std::size_t)>& work);
   void finish();
 

@@ -95,8 +95,9 @@ TEST(PageGiverTest, AGivingBackThatFailsEndsNothingAndTheNextIsTried) {
   std::counting_semaphore<> given{0};
   std::atomic<int> tries = 0;
   PageGiver giver([&] {
+    const int attempt = ++tries;
     given.release();
-    if (++tries == 1) throw std::runtime_error("busy");
+    if (attempt == 1) throw std::runtime_error("busy");
   });
   giver.start();
   ASSERT_TRUE(given.try_acquire_for(kPatience));

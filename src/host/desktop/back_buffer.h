@@ -25,7 +25,7 @@ class BackBufferCopier {
  private:
   struct Display;
   using Copy = void (*)(Display*, unsigned long drawable, int x, int y, int width, int height);
-  using Query = int (*)(Display*, unsigned long drawable, int attribute, unsigned int* value);
+  using Query = void (*)(Display*, unsigned long drawable, int attribute, unsigned int* value);
 
   BackBufferCopier(Display* display, unsigned long drawable, Copy copy, Query query)
       : display_(display), drawable_(drawable), copy_(copy), query_(query) {}

@@ -245,9 +245,11 @@ void SdlCanvas::present() {
       for (const engine::Rect& area : unshown_->areas()) copier_->show(windowPixelsOf(area));
     }
   }
-  // A window that does not keep its pixels draws every frame whole, and none costs less.
+  // A window that does not keep its pixels, or has not settled, draws every frame whole, and none
+  // costs less.
+  const bool drawsWhole = !keepsPixels_ || (copier_ && !isSettled_);
   tidier_.frameShown(std::exchange(isNewScreen_, false),
-                     !keepsPixels_ || !unshown_ || unshown_->share() <= kLightShare);
+                     drawsWhole || !unshown_ || unshown_->share() <= kLightShare);
   unshown_.reset();
 }
 

@@ -354,6 +354,9 @@ class ProgramTest(unittest.TestCase):
         self.addCleanup(stop, manager)
         wait_until(lambda: "= " in game.xprop("-id", game.window, "_NET_FRAME_EXTENTS"), "a frame")
         game.xdotool("windowactivate", "--sync", game.window)
+        # The manager may not yet say which window is active, and then the wait above returns early:
+        # a key pressed before the window has the focus goes elsewhere.
+        wait_until(lambda: game.xdotool("getwindowfocus").strip() == game.window, "the focus")
         for size in ("1280x800", "1136x640"):
             game.xdotool("key", "F11")
             wait_until(lambda: f"Geometry: {size}" in game.xdotool("getwindowgeometry", game.window), size)

@@ -63,7 +63,7 @@ class Game:
         with self.log.open("w") as log:
             command = [program, "--log", *options]
             self.process = subprocess.Popen(command, cwd=home, env=environment, stderr=log)
-        self.zoom, self.bar = 1, 0
+        self.fit(1136, 640)
 
     def find_window(self):
         self.wait_steps(5)
@@ -91,15 +91,24 @@ class Game:
         wait_until(lambda: self.count(text) > before, text)
         self.wait_steps(20)
 
+    def fit(self, width, height):
+        """Takes the window to be this size, with the screen in it between bars."""
+        self.zoom = min(width / 1136, height / 640)
+        self.bars = ((width - 1136 * self.zoom) / 2, (height - 640 * self.zoom) / 2)
+
     def resize(self, width, height):
-        """Only to a shape that is no wider than the game's."""
         self.xdotool("windowmove", self.window, 0, 0, "windowsize", self.window, width, height)
-        self.zoom = width / 1136
-        self.bar = (height - 640 * self.zoom) / 2
+        self.fit(width, height)
         self.wait_steps(20)
 
+    def geometry(self):
+        """Where the window is and its size, as X has them."""
+        shown = self.xdotool("getwindowgeometry", "--shell", self.window)
+        fields = dict(line.split("=") for line in shown.split())
+        return tuple(int(fields[name]) for name in ("X", "Y", "WIDTH", "HEIGHT"))
+
     def point_at(self, point):
-        x, y = point[0] * self.zoom, point[1] * self.zoom + self.bar
+        x, y = (bar + a * self.zoom for a, bar in zip(point, self.bars))
         self.xdotool("mousemove", "--window", self.window, round(x), round(y))
 
     def click(self, point):
@@ -182,18 +191,21 @@ class SceneWindow:
         time.sleep(max(0, first + 0.5 - time.monotonic()))
 
     def pixels(self):
-        """What the window shows, in rows of RGB."""
-        ppm = subprocess.check_output(
-            ["import", "-window", self.window, "-depth", "8", "ppm:-"], env=self.environment)
-        # One byte of white space ends the header: the pixels may begin with more.
-        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
-        width, height = map(int, header.groups())
-        return numpy.frombuffer(ppm[header.end() :], numpy.uint8).reshape(height, width, 3)
+        return grab(self.environment, self.window)
 
 
 def xdotool(environment, *words):
     command = ["xdotool", *map(str, words)]
     return subprocess.check_output(command, env=environment, text=True, timeout=PATIENCE)
+
+
+def grab(environment, window):
+    """What a window, or with "root" the whole display, shows, in rows of RGB."""
+    ppm = subprocess.check_output(["import", "-window", window, "-depth", "8", "ppm:-"], env=environment)
+    # One byte of white space ends the header: the pixels may begin with more.
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+    width, height = map(int, header.groups())
+    return numpy.frombuffer(ppm[header.end() :], numpy.uint8).reshape(height, width, 3)
 
 
 def black_share(pixels):
@@ -308,13 +320,29 @@ class ProgramTest(unittest.TestCase):
                 self.assertGreater(sum(in_parts for _, in_parts in frames), 60)
                 self.assertEqual([frame for frame in frames if frame[0] > 0], [])
 
-    def test_it_plays_on_in_full_screen_with_no_window_manager(self):
-        # Then X leaves the window at its size, while SDL takes the display's.
-        self.start_display()
-        game = Game(PROGRAM, self.home, self.environment, "--fullscreen")
-        self.addCleanup(stop, game.process)
-        game.wait_steps(120)
-        self.assertIsNone(game.process.poll())
+    def test_full_screen_with_no_window_manager_fills_the_display_and_taps_land_there(self):
+        # Then nobody but the game makes its window fill the display. One display is wider than
+        # the game's screen, the other narrower.
+        for width, height in [(1920, 1080), (1024, 768)]:
+            with self.subTest(display=(width, height)):
+                self.start_display(f"{width}x{height}")
+                game = Game(PROGRAM, self.home, self.environment, "--fullscreen")
+                self.addCleanup(stop, game.process)
+                game.find_window()
+                game.fit(width, height)
+                centred = ((width - 1136) // 2, (height - 640) // 2, 1136, 640)
+                for switched in (False, True):
+                    if switched:
+                        for geometry in (centred, (0, 0, width, height)):
+                            game.xdotool("key", "F11")
+                            wait_until(lambda: game.geometry() == geometry, f"the window at {geometry}")
+                        game.expect(TITLE_OPENED, game.back)
+                    wait_until(lambda: game.geometry() == (0, 0, width, height), "a full screen")
+                    game.wait_steps(20)
+                    self.assertLess(black_share(grab(self.environment, "root")), 0.001)
+                    game.expect(MENU_OR_POPUP_CLOSED, game.click, PLAY)
+                self.assertEqual(game.complaints(), [])
+                stop(game.process)
 
     def test_it_rests_while_its_window_is_away(self):
         game = self.start()

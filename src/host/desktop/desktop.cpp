@@ -27,12 +27,6 @@ Surface surfaceFromPng(const std::filesystem::path& file, std::vector<std::uint8
                                                     SDL_PIXELFORMAT_RGBA32));
 }
 
-void switchFullScreen(SDL_Window* window) {
-  if (!window) return;
-  const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-  SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
 }  // namespace
 
 Desktop::Desktop(const Options& options, const std::filesystem::path& assetDirectory,
@@ -77,7 +71,7 @@ void Desktop::runFrame() {
 void Desktop::handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) director_.end();
   if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat) {
-    switchFullScreen(SDL_GetWindowFromID(event.key.windowID));
+    canvas_.switchFullScreen();
   }
   if (event.type == SDL_WINDOWEVENT) {
     if (!icon_.empty()) showIcon(SDL_GetWindowFromID(event.window.windowID));

@@ -43,7 +43,9 @@ Uint32 windowFlags(WindowMode mode) {
   constexpr Uint32 kOnDisplay = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   switch (mode) {
     case WindowMode::kWindowed: return kOnDisplay;
-    case WindowMode::kFullscreen: return kOnDisplay | SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Shown once it is known who fills the display.
+    case WindowMode::kFullscreen:
+      return kOnDisplay | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_HIDDEN;
     case WindowMode::kOffscreen: break;
   }
   return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
@@ -84,6 +86,7 @@ engine::Size SdlCanvas::open(std::string_view title, const engine::GlAttributes&
   ask(attributes);
   window_.reset(SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED,
                                  SDL_WINDOWPOS_CENTERED, width, height, windowFlags(mode_)));
+  if (window_ && mode_ == WindowMode::kFullscreen) fullScreen_.show(window_.get());
   const Uint32 vsync = mode_ == WindowMode::kOffscreen ? 0 : SDL_RENDERER_PRESENTVSYNC;
   if (window_) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));

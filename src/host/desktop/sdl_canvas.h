@@ -10,6 +10,7 @@
 #include "host/desktop/back_buffer.h"
 #include "host/desktop/canvas_geometry.h"
 #include "host/desktop/damage.h"
+#include "host/desktop/full_screen.h"
 #include "host/desktop/heap_tidier.h"
 #include "host/desktop/picture.h"
 #include "host/desktop/texture_store.h"
@@ -50,6 +51,10 @@ class SdlCanvas final : public engine::Canvas {
 
   // The window's size in pixels, as it is now.
   SDL_Point pixels() const;
+  // Between full screen and the window as it was.
+  void switchFullScreen() {
+    if (window_) fullScreen_.toggle(window_.get());
+  }
 
   // A frame is `clear`, some drawing, and then `present` or `readPixels`. The window is cleared to
   // black unless a picture hides all of it. Where it keeps its pixels from one frame to the next,
@@ -134,6 +139,7 @@ class SdlCanvas final : public engine::Canvas {
   Savings savings_;
   Subsystem video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
+  FullScreen fullScreen_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   ThreadPool pool_{3};
   std::optional<TextureStore> textures_;

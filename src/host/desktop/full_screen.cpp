@@ -4,6 +4,25 @@
 #include <X11/Xlib.h>
 
 namespace host {
+namespace {
+
+// Whether a window manager takes the window's requests to move and size itself, or something
+// other than X shows the window and so carries out full screen. A window manager is the one client
+// that redirects what the root window's children ask for.
+bool isManaged(SDL_Window* window) {
+  SDL_SysWMinfo system;
+  SDL_VERSION(&system.version);
+  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return true;
+  Display* display = system.info.x11.display;
+  XWindowAttributes attributes{}, root{};
+  if (!XGetWindowAttributes(display, system.info.x11.window, &attributes) ||
+      !XGetWindowAttributes(display, attributes.root, &root)) {
+    return true;
+  }
+  return (root.all_event_masks & SubstructureRedirectMask) != 0;
+}
+
+}  // namespace
 
 void FullScreen::show(SDL_Window* window) {
   const bool isFull = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
@@ -42,20 +61,6 @@ void FullScreen::leave(SDL_Window* window) {
   SDL_SetWindowSize(window, windowed_->w, windowed_->h);
   SDL_SetWindowPosition(window, windowed_->x, windowed_->y);
   windowed_.reset();
-}
-
-// A window manager is the one client that redirects what the root window's children ask for.
-bool isManaged(SDL_Window* window) {
-  SDL_SysWMinfo system;
-  SDL_VERSION(&system.version);
-  if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return true;
-  Display* display = system.info.x11.display;
-  XWindowAttributes attributes{}, root{};
-  if (!XGetWindowAttributes(display, system.info.x11.window, &attributes) ||
-      !XGetWindowAttributes(display, attributes.root, &root)) {
-    return true;
-  }
-  return (root.all_event_masks & SubstructureRedirectMask) != 0;
 }
 
 }  // namespace host

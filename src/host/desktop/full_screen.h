@@ -28,8 +28,4 @@ class FullScreen {
   std::optional<SDL_Rect> windowed_;
 };
 
-// Whether a window manager takes the window's requests to move and size itself, or something
-// other than X shows it, which carries out full screen.
-bool isManaged(SDL_Window* window);
-
 }  // namespace host

@@ -24,7 +24,8 @@ RESIZES = [(568, 320), (1704, 960), (400, 225), (2560, 1440), (800, 600), (1300,
 # A title, a menu, a room and a close-up.
 SCENES = [["MainScreen"], ["LevelScreen"], ["BedRoom"], ["ToyPuzzle", "16"]]
 
-# Points of the game's 1136x640 screen, from its top left.
+# The game's screen, and points of it from its top left.
+SCREEN = (1136, 640)
 PLAY = (610, 440)
 YES = (1018, 190)
 PUZZLE_BOARD = (640, 510)  # Once the level select is dragged 1800 to the left.
@@ -63,7 +64,7 @@ class Game:
         with self.log.open("w") as log:
             command = [program, "--log", *options]
             self.process = subprocess.Popen(command, cwd=home, env=environment, stderr=log)
-        self.fit(1136, 640)
+        self.fit(*SCREEN)
 
     def find_window(self):
         self.wait_steps(5)
@@ -93,8 +94,8 @@ class Game:
 
     def fit(self, width, height):
         """Takes the window to be this size, with the screen in it between bars."""
-        self.zoom = min(width / 1136, height / 640)
-        self.bars = ((width - 1136 * self.zoom) / 2, (height - 640 * self.zoom) / 2)
+        self.zoom = min(width / SCREEN[0], height / SCREEN[1])
+        self.bars = ((width - SCREEN[0] * self.zoom) / 2, (height - SCREEN[1] * self.zoom) / 2)
 
     def resize(self, width, height):
         self.xdotool("windowmove", self.window, 0, 0, "windowsize", self.window, width, height)
@@ -211,8 +212,8 @@ def grab(environment, window):
 def black_share(pixels):
     """How much of the screen, between the bars beside it, is black."""
     height, width, _ = pixels.shape
-    zoom = min(width / 1136, height / 640)
-    screen_width, screen_height = int(1136 * zoom), int(640 * zoom)
+    zoom = min(width / SCREEN[0], height / SCREEN[1])
+    screen_width, screen_height = int(SCREEN[0] * zoom), int(SCREEN[1] * zoom)
     left, top = (width - screen_width) // 2, (height - screen_height) // 2
     # A pixel at the edge may be part bar.
     screen = pixels[top + 1 : top + screen_height - 1, left + 1 : left + screen_width - 1]
@@ -320,27 +321,31 @@ class ProgramTest(unittest.TestCase):
                 self.assertGreater(sum(in_parts for _, in_parts in frames), 60)
                 self.assertEqual([frame for frame in frames if frame[0] > 0], [])
 
+    def assert_fills_the_display_and_plays(self, game, display):
+        """From the title, with the whole picture at the display's size, to the level select."""
+        wait_until(lambda: game.geometry() == (0, 0, *display), "a full screen")
+        game.fit(*display)
+        game.wait_steps(20)
+        self.assertLess(black_share(grab(self.environment, "root")), 0.001)
+        game.expect(MENU_OR_POPUP_CLOSED, game.click, PLAY)
+
     def test_full_screen_with_no_window_manager_fills_the_display_and_taps_land_there(self):
         # Then nobody but the game makes its window fill the display. One display is wider than
         # the game's screen, the other narrower.
-        for width, height in [(1920, 1080), (1024, 768)]:
-            with self.subTest(display=(width, height)):
-                self.start_display(f"{width}x{height}")
+        for display in [(1920, 1080), (1024, 768)]:
+            with self.subTest(display=display):
+                self.start_display("x".join(map(str, display)))
                 game = Game(PROGRAM, self.home, self.environment, "--fullscreen")
                 self.addCleanup(stop, game.process)
                 game.find_window()
-                game.fit(width, height)
-                centred = ((width - 1136) // 2, (height - 640) // 2, 1136, 640)
-                for switched in (False, True):
-                    if switched:
-                        for geometry in (centred, (0, 0, width, height)):
-                            game.xdotool("key", "F11")
-                            wait_until(lambda: game.geometry() == geometry, f"the window at {geometry}")
-                        game.expect(TITLE_OPENED, game.back)
-                    wait_until(lambda: game.geometry() == (0, 0, width, height), "a full screen")
-                    game.wait_steps(20)
-                    self.assertLess(black_share(grab(self.environment, "root")), 0.001)
-                    game.expect(MENU_OR_POPUP_CLOSED, game.click, PLAY)
+                self.assert_fills_the_display_and_plays(game, display)
+
+                centred = [(whole - part) // 2 for whole, part in zip(display, SCREEN)]
+                for geometry in ((*centred, *SCREEN), (0, 0, *display)):
+                    game.xdotool("key", "F11")
+                    wait_until(lambda: game.geometry() == geometry, f"the window at {geometry}")
+                game.expect(TITLE_OPENED, game.back)
+                self.assert_fills_the_display_and_plays(game, display)
                 self.assertEqual(game.complaints(), [])
                 stop(game.process)
 

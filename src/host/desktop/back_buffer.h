@@ -17,9 +17,9 @@ class BackBufferCopier {
 
   // In the window's pixels from its bottom left.
   void show(const SDL_Rect& pixels) const;
-  // Whether the back buffer has that size, as X has it. Without a window manager, a window asked to
-  // fill the display keeps its size while SDL takes the display's, and a copy of a part that the
-  // back buffer does not have is an error that ends the program.
+  // Whether the back buffer has that size, as X has it. X may not yet have given the window the
+  // size that SDL has for it, and a copy of a part that the back buffer does not have is an error
+  // that ends the program.
   bool hasSize(SDL_Point pixels) const;
 
  private:

@@ -33,6 +33,17 @@ FRUIT = (220, 190)
 
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
 
+# A window manager of old that knows nothing of full screen, with the fonts that any X server has,
+# placing windows without asking.
+PLAIN_MANAGER_SETTINGS = """
+TitleFont "fixed"
+ResizeFont "fixed"
+MenuFont "fixed"
+IconFont "fixed"
+IconManagerFont "fixed"
+RandomPlacement
+"""
+
 # What the debug log shows of the game.
 STEP = "Banner scale"
 MENU_OR_POPUP_CLOSED = "java: rectangleBannerHide"
@@ -202,7 +213,8 @@ def xdotool(environment, *words):
 
 def grab(environment, window):
     """What a window, or with "root" the whole display, shows, in rows of RGB."""
-    ppm = subprocess.check_output(["import", "-window", window, "-depth", "8", "ppm:-"], env=environment)
+    command = ["import", "-window", window, "-depth", "8", "ppm:-"]
+    ppm = subprocess.check_output(command, env=environment)
     # One byte of white space ends the header: the pixels may begin with more.
     header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
     width, height = map(int, header.groups())
@@ -246,6 +258,17 @@ class ProgramTest(unittest.TestCase):
                 lambda: subprocess.run(is_up, env=self.environment, **quiet).returncode == 0,
                 "the window manager",
             )
+
+    def start_plain_manager(self):
+        settings = self.home / "twmrc"
+        settings.write_text(PLAIN_MANAGER_SETTINGS)
+        quiet = {"stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+        manager = subprocess.Popen(["twm", "-f", settings], env=self.environment, **quiet)
+        self.addCleanup(stop, manager)
+        events = ["xwininfo", "-root", "-events"]
+        redirects = lambda: "SubstructureRedirect" in subprocess.check_output(
+            events, env=self.environment, text=True, timeout=PATIENCE)
+        wait_until(redirects, "the window manager")
 
     def hold(self, *arguments):
         scene = SceneWindow(arguments, self.environment)
@@ -321,31 +344,42 @@ class ProgramTest(unittest.TestCase):
                 self.assertGreater(sum(in_parts for _, in_parts in frames), 60)
                 self.assertEqual([frame for frame in frames if frame[0] > 0], [])
 
-    def assert_fills_the_display_and_plays(self, game, display):
-        """From the title, with the whole picture at the display's size, to the level select."""
-        wait_until(lambda: game.geometry() == (0, 0, *display), "a full screen")
+    def assert_fills_the_display_and_plays(self, game, display, framed):
+        """From the title, with the whole picture at the display's size, to the level select. A
+        manager's frame may move the window by its border, and cover the display in its place."""
+        wait_until(lambda: game.geometry()[2:] == display, "a full screen")
+        if not framed:
+            self.assertEqual(game.geometry()[:2], (0, 0))
         game.fit(*display)
         game.wait_steps(20)
-        self.assertLess(black_share(grab(self.environment, "root")), 0.001)
+        shown = grab(self.environment, game.window if framed else "root")
+        self.assertLess(black_share(shown), 0.001)
         game.expect(MENU_OR_POPUP_CLOSED, game.click, PLAY)
 
-    def test_full_screen_with_no_window_manager_fills_the_display_and_taps_land_there(self):
-        # Then nobody but the game makes its window fill the display. One display is wider than
-        # the game's screen, the other narrower.
-        for display in [(1920, 1080), (1024, 768)]:
-            with self.subTest(display=display):
+    def test_where_nobody_else_does_full_screen_the_game_fills_the_display_itself(self):
+        # With no window manager, one display wider than the game's screen and one narrower, and
+        # with a manager that takes the window's requests but knows nothing of full screen.
+        for display, managed in [((1920, 1080), False), ((1024, 768), False), ((1920, 1080), True)]:
+            with self.subTest(display=display, managed=managed):
                 self.start_display("x".join(map(str, display)))
-                game = Game(PROGRAM, self.home, self.environment, "--fullscreen")
+                if managed:
+                    self.start_plain_manager()
+                home = self.home / f"{display[0]}x{display[1]}{'-managed' if managed else ''}"
+                home.mkdir()
+                game = Game(PROGRAM, home, self.environment, "--fullscreen")
                 self.addCleanup(stop, game.process)
                 game.find_window()
-                self.assert_fills_the_display_and_plays(game, display)
+                self.assert_fills_the_display_and_plays(game, display, framed=managed)
 
+                # A manager's frame may move the window: then only its size is sure.
+                seen = (lambda: game.geometry()[2:]) if managed else game.geometry
                 centred = [(whole - part) // 2 for whole, part in zip(display, SCREEN)]
                 for geometry in ((*centred, *SCREEN), (0, 0, *display)):
                     game.xdotool("key", "F11")
-                    wait_until(lambda: game.geometry() == geometry, f"the window at {geometry}")
+                    wanted = geometry[2:] if managed else geometry
+                    wait_until(lambda: seen() == wanted, f"the window at {geometry}")
                 game.expect(TITLE_OPENED, game.back)
-                self.assert_fills_the_display_and_plays(game, display)
+                self.assert_fills_the_display_and_plays(game, display, framed=managed)
                 self.assertEqual(game.complaints(), [])
                 stop(game.process)
 

@@ -1,5 +1,4 @@
-// Full screen, carried out by the window manager where there is one, and by the window itself
-// where there is none.
+// Full screen, carried out by the window manager where it can, and by the window itself elsewhere.
 #pragma once
 
 #include <SDL.h>
@@ -8,16 +7,18 @@
 
 namespace host {
 
-// The window's size, which the frame is drawn at and taps are mapped from, is what SDL has for
-// it, and SDL has it from X. With no window manager, X carries out a window's own requests to move
-// and size itself at once, but nobody acts on a request for full screen: SDL would then take the
-// display's size for the window while X keeps it as it was, and the two would part. There the
-// window moves and sizes itself to fill the display, and X tells SDL its size as it does for any
-// other.
+// The frame is drawn at, and taps are mapped from, the size that SDL has for the window. SDL learns
+// it from X, except on a request for full screen, where SDL takes the display's size at once. If
+// nobody carries the request out, because there is no window manager or one that knows nothing of
+// full screen, X keeps the window as it was and the two sizes part. There the window moves and
+// sizes itself to fill the display instead, which X, or the manager, carries out and reports as it
+// does for any other window.
 class FullScreen {
  public:
-  // Shows a window that was made hidden, and full screen if it was made so.
+  // Shows a window that was made hidden and full screen, so that a manager could show it so at
+  // once.
   void show(SDL_Window* window);
+  // From the window to full screen, or back to where the window was.
   void toggle(SDL_Window* window);
 
  private:
